@@ -1,0 +1,73 @@
+#include "platform/key_buffer.h"
+
+#include "platform/runtime_error.h"
+
+void KeyBuffer::Push(std::string key) {
+  {
+    std::lock_guard lock(mutex_);
+    keys_.push_back({std::move(key)});
+  }
+  ready_.notify_all();
+}
+
+void KeyBuffer::PushPause(double seconds) {
+  std::lock_guard lock(mutex_);
+  keys_.push_back({std::string(), seconds});
+}
+
+void KeyBuffer::PushBytes(std::string_view bytes) {
+  {
+    std::lock_guard lock(mutex_);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      std::size_t length = (bytes[i] == '\0' && i + 1 < bytes.size()) ? 2 : 1;
+      keys_.push_back({std::string(bytes.substr(i, length))});
+      i += length - 1;
+    }
+  }
+  ready_.notify_all();
+}
+
+void KeyBuffer::RunPauses(std::unique_lock<std::mutex>& lock) {
+  while (!keys_.empty() && keys_.front().key.empty()) {
+    double seconds = keys_.front().pause;
+    keys_.pop_front();
+    if (onPause_) {
+      lock.unlock();
+      onPause_(seconds);
+      lock.lock();
+    }
+  }
+}
+
+std::string KeyBuffer::TryTake() {
+  std::unique_lock lock(mutex_);
+  RunPauses(lock);
+  if (keys_.empty()) return {};
+  std::string key = std::move(keys_.front().key);
+  keys_.pop_front();
+  return key;
+}
+
+std::string KeyBuffer::Take() {
+  std::unique_lock lock(mutex_);
+  RunPauses(lock);
+  if (whenEmpty_ == WhenEmpty::Stop && keys_.empty() && !closed_) throw KeysExhausted{};
+  ready_.wait(lock, [this] { return closed_ || !keys_.empty(); });
+  if (closed_) throw ProgramEnd{};
+  std::string key = std::move(keys_.front().key);
+  keys_.pop_front();
+  return key;
+}
+
+void KeyBuffer::Close() {
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
+  ready_.notify_all();
+}
+
+bool KeyBuffer::Closed() const {
+  std::lock_guard lock(mutex_);
+  return closed_;
+}

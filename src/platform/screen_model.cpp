@@ -1,0 +1,218 @@
+#include "platform/screen_model.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::array<Rgb, 16> kDefaultPalette = {{
+    {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
+    {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
+    {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
+    {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
+}};
+
+constexpr unsigned char kBlank = ' ';
+
+}  // namespace
+
+ScreenModel::ScreenModel() {
+  mode_ = ScreenMode::SixteenColour;  // anything but Text, so that SetMode starts it fresh
+  SetMode(ScreenMode::Text);
+}
+
+int ScreenModel::Width() const { return 640; }
+
+int ScreenModel::Height() const {
+  switch (mode_) {
+    case ScreenMode::Text: return 400;
+    case ScreenMode::TwoColour: return 200;
+    case ScreenMode::SixteenColour: return 480;
+  }
+  return 400;
+}
+
+int ScreenModel::Rows() const { return mode_ == ScreenMode::SixteenColour ? 30 : 25; }
+
+int ScreenModel::CellHeight() const { return mode_ == ScreenMode::TwoColour ? 8 : 16; }
+
+const Font& ScreenModel::TextFont() const {
+  return mode_ == ScreenMode::TwoColour ? Font8x8() : Font8x16();
+}
+
+void ScreenModel::SetMode(ScreenMode mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  palette_ = kDefaultPalette;
+  world_ = WorldWindow{};
+  switch (mode) {
+    case ScreenMode::Text: foreground_ = 7; background_ = 0; break;
+    case ScreenMode::TwoColour: foreground_ = 1; background_ = 0; break;
+    case ScreenMode::SixteenColour: foreground_ = 15; background_ = 0; break;
+  }
+  pixels_.assign(static_cast<std::size_t>(Width()) * Height(), 0);
+  cells_.assign(static_cast<std::size_t>(Rows()) * kColumns, kBlank);
+  viewTop_ = 1;
+  viewBottom_ = Rows() - 1;
+  row_ = 1;
+  column_ = 1;
+  pointX_ = Width() / 2;
+  pointY_ = Height() / 2;
+}
+
+int ScreenModel::KeepColour(int colour) const {
+  switch (mode_) {
+    case ScreenMode::Text: return colour & 15;
+    case ScreenMode::TwoColour: return colour & 1;
+    case ScreenMode::SixteenColour: return colour & 15;
+  }
+  return colour & 15;
+}
+
+void ScreenModel::SetColors(int foreground, int background) {
+  foreground_ = KeepColour(foreground);
+  // The text screen has eight background colours; the others keep the low bits.
+  background_ = mode_ == ScreenMode::Text ? (background & 7) : KeepColour(background);
+}
+
+void ScreenModel::SetPaletteEntry(int colour, long value) {
+  auto level = [value](int shift) {
+    long l = (value >> shift) & 63;
+    return static_cast<std::uint8_t>((l * 255 + 31) / 63);
+  };
+  palette_[colour & 15] = {level(0), level(8), level(16)};
+}
+
+Rgb ScreenModel::Colour(int colour) const {
+  if (mode_ == ScreenMode::TwoColour) return (colour & 1) ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+  return palette_[colour & 15];
+}
+
+std::vector<Rgb> ScreenModel::ToRgb() const {
+  std::array<Rgb, 16> shown;
+  for (int c = 0; c < 16; ++c) shown[c] = Colour(c);
+  std::vector<Rgb> rgb(pixels_.size());
+  std::transform(pixels_.begin(), pixels_.end(), rgb.begin(),
+                 [&shown](std::uint8_t c) { return shown[c & 15]; });
+  return rgb;
+}
+
+void ScreenModel::SetPixel(int x, int y, int colour) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  pixels_[static_cast<std::size_t>(y) * Width() + x] = static_cast<std::uint8_t>(KeepColour(colour));
+}
+
+void ScreenModel::FillRows(int firstRow, int lastRow, int colour) {
+  const int cellHeight = CellHeight();
+  auto pixelBegin = pixels_.begin() + static_cast<std::ptrdiff_t>(firstRow - 1) * cellHeight * Width();
+  auto pixelEnd = pixels_.begin() + static_cast<std::ptrdiff_t>(lastRow) * cellHeight * Width();
+  std::fill(pixelBegin, pixelEnd, static_cast<std::uint8_t>(colour));
+  std::fill(cells_.begin() + (firstRow - 1) * kColumns, cells_.begin() + lastRow * kColumns, kBlank);
+}
+
+void ScreenModel::Clear() {
+  if (mode_ == ScreenMode::Text) {
+    FillRows(viewTop_, viewBottom_, background_);
+    FillRows(Rows(), Rows(), background_);
+  } else {
+    FillRows(1, Rows(), background_);
+    pointX_ = Width() / 2;
+    pointY_ = Height() / 2;
+  }
+  row_ = viewTop_;
+  column_ = 1;
+}
+
+void ScreenModel::SetView(int top, int bottom) {
+  top = std::clamp(top, 1, Rows());
+  bottom = std::clamp(bottom, top, Rows());
+  viewTop_ = top;
+  viewBottom_ = bottom;
+  row_ = top;
+  column_ = 1;
+}
+
+void ScreenModel::Locate(int row, int column) {
+  row_ = std::clamp(row, 1, Rows());
+  column_ = std::clamp(column, 1, kColumns);
+}
+
+void ScreenModel::ScrollView() {
+  const int cellHeight = CellHeight();
+  const std::ptrdiff_t rowPixels = static_cast<std::ptrdiff_t>(cellHeight) * Width();
+  if (viewBottom_ > viewTop_) {
+    auto first = pixels_.begin() + (viewTop_ - 1) * rowPixels;
+    std::copy(first + rowPixels, pixels_.begin() + viewBottom_ * rowPixels, first);
+    auto firstCell = cells_.begin() + (viewTop_ - 1) * kColumns;
+    std::copy(firstCell + kColumns, cells_.begin() + viewBottom_ * kColumns, firstCell);
+  }
+  FillRows(viewBottom_, viewBottom_, background_);
+}
+
+void ScreenModel::NewLine() {
+  column_ = 1;
+  if (row_ >= viewBottom_) {
+    // Printing below the last row in use scrolls the rows in use; outside them it only moves.
+    if (row_ == viewBottom_) ScrollView();
+    else row_ = std::min(row_ + 1, Rows());
+    return;
+  }
+  ++row_;
+}
+
+void ScreenModel::DrawCell(int row, int column, unsigned char code) {
+  cells_[(row - 1) * kColumns + (column - 1)] = code;
+  const Font& font = TextFont();
+  const std::uint8_t* glyph = font.Glyph(code);
+  const int top = (row - 1) * font.height;
+  const int left = (column - 1) * 8;
+  for (int y = 0; y < font.height; ++y) {
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>(top + y) * Width() + left];
+    for (int x = 0; x < 8; ++x) {
+      line[x] = static_cast<std::uint8_t>((glyph[y] & (0x80 >> x)) ? foreground_ : background_);
+    }
+  }
+}
+
+void ScreenModel::PutChar(unsigned char code) {
+  if (column_ > kColumns) NewLine();
+  DrawCell(row_, column_, code);
+  ++column_;
+}
+
+void ScreenModel::Print(std::string_view text, bool endLine) {
+  const int room = kColumns - column_ + 1;
+  if (column_ > 1 && static_cast<int>(text.size()) > room) NewLine();
+  for (char c : text) PutChar(static_cast<unsigned char>(c));
+  if (endLine) NewLine();
+}
+
+void ScreenModel::Echo(std::string_view text) {
+  for (char c : text) PutChar(static_cast<unsigned char>(c));
+}
+
+void ScreenModel::EraseBack() {
+  if (column_ > 1) {
+    --column_;
+  } else if (row_ > viewTop_) {
+    --row_;
+    column_ = kColumns;
+  } else {
+    return;
+  }
+  DrawCell(row_, column_, kBlank);
+}
+
+void ScreenModel::TabTo(int column) {
+  column = std::clamp(column, 1, kColumns);
+  if (column < column_) NewLine();
+  column_ = column;
+}
+
+unsigned char ScreenModel::CharAt(int row, int column) const {
+  return cells_[(row - 1) * kColumns + (column - 1)];
+}
+
+std::string ScreenModel::RowText(int row) const {
+  auto first = cells_.begin() + (row - 1) * kColumns;
+  return std::string(first, first + kColumns);
+}

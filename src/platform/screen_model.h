@@ -1,0 +1,104 @@
+#pragma once
+// The emulated display: the active mode, its pixels (colour numbers), palette, text
+// cursor, rows in use, colours, and a shadow grid of the characters printed in each cell.
+// Pure: no threads, no clock, no I/O.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/font.h"
+
+enum class ScreenMode { Text, TwoColour, SixteenColour };
+
+struct Rgb {
+  std::uint8_t r, g, b;
+  bool operator==(const Rgb&) const = default;
+};
+
+// World coordinates of the graphics screens (y grows upwards) mapped onto pixels.
+struct WorldWindow {
+  bool active = false;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // left, top, right, bottom as given
+};
+
+class ScreenModel {
+ public:
+  static constexpr int kColumns = 80;
+
+  ScreenModel();  // the text screen, light grey on black, cleared, cursor at the top left
+
+  // --- mode and geometry
+  ScreenMode Mode() const { return mode_; }
+  void SetMode(ScreenMode mode);  // a new mode starts fresh; the active one changes nothing
+  int Width() const;              // pixels: 640
+  int Height() const;             // pixels: 400, 200 or 480
+  int Rows() const;               // text rows: 25, 25 or 30
+  int CellHeight() const;         // 16, 8 or 16
+  const Font& TextFont() const;
+
+  // --- colours
+  void SetColors(int foreground, int background);
+  int Foreground() const { return foreground_; }
+  int Background() const { return background_; }
+  void SetPaletteEntry(int colour, long value);  // levels 0..63: red bits 0-5, green 8-13, blue 16-21
+  Rgb Colour(int colour) const;                  // what a colour number shows in the active mode
+
+  // --- text
+  void Clear();
+  void SetView(int top, int bottom);  // rows in use; cursor to the first column of `top`
+  void Locate(int row, int column);
+  // Prints at the cursor with the fit rule, wrapping and scrolling within the rows in use.
+  void Print(std::string_view text, bool endLine);
+  // Prints characters one by one, wrapping after column 80, without the fit rule (typed echo).
+  void Echo(std::string_view text);
+  // Takes back the last echoed character: the cursor steps back one cell and blanks it.
+  void EraseBack();
+  void NewLine();
+  void TabTo(int column);
+  int CursorRow() const { return row_; }
+  // 1..80; 81 means the last character went into column 80 and the row has not yet moved.
+  int CursorColumn() const { return column_; }
+  int ViewTop() const { return viewTop_; }
+  int ViewBottom() const { return viewBottom_; }
+  unsigned char CharAt(int row, int column) const;  // shadow grid, row and column from 1
+  std::string RowText(int row) const;               // the 80 codes of a row
+
+  // --- pixels
+  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  std::uint8_t PixelAt(int x, int y) const { return pixels_[y * Width() + x]; }
+  void SetPixel(int x, int y, int colour);  // ignored off the screen; colour kept to the mode's range
+  std::vector<Rgb> ToRgb() const;           // every pixel in the colour it shows
+
+  // --- graphics state shared with the drawing operations
+  double PointX() const { return pointX_; }
+  double PointY() const { return pointY_; }
+  void SetPoint(double x, double y) {
+    pointX_ = x;
+    pointY_ = y;
+  }
+  WorldWindow& World() { return world_; }
+  const WorldWindow& World() const { return world_; }
+
+ private:
+  void PutChar(unsigned char code);  // at the cursor, advancing it
+  void DrawCell(int row, int column, unsigned char code);
+  void ScrollView();
+  void FillRows(int firstRow, int lastRow, int colour);
+  int KeepColour(int colour) const;
+
+  ScreenMode mode_ = ScreenMode::Text;
+  std::vector<std::uint8_t> pixels_;
+  std::vector<unsigned char> cells_;  // Rows() * 80 character codes
+  std::array<Rgb, 16> palette_{};
+  int foreground_ = 7;
+  int background_ = 0;
+  int row_ = 1;
+  int column_ = 1;
+  int viewTop_ = 1;
+  int viewBottom_ = 24;
+  double pointX_ = 0;
+  double pointY_ = 0;
+  WorldWindow world_;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Option 12: a sketch of an angle-beam ultrasonic inspection of a butt joint.
+void UltrasonicSimulation();

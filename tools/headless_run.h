@@ -1,0 +1,35 @@
+#pragma once
+// Runs the whole program without a window, a sound device or a printer, in virtual time:
+// the keys are given up front, and the run stops when the program waits for a key that
+// is not there, or ends.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/printer_page.h"
+#include "platform/screen_model.h"
+
+struct HeadlessResult {
+  ScreenModel screen;                 // the display as the run left it
+  std::vector<PrinterSheet> sheets;   // every printer page sent, the pending one last
+  int beeps = 0;                      // tones started
+  bool ended = false;                 // the program ended (rather than waiting for a key)
+  double seconds = 0;                 // virtual time that passed
+};
+
+// One step of a key script: keys (bytes as on the driver's standard input), or a pause
+// of virtual time before the keys that follow.
+struct ScriptStep {
+  std::string keys;
+  double pauseSeconds = 0;
+};
+
+HeadlessResult RunHeadless(std::string_view keys);
+HeadlessResult RunHeadless(const std::vector<ScriptStep>& script);
+
+// The screen's text grid as the driver prints it: one line per row, 80 characters each,
+// every cell as the UTF-8 form of its code page 437 character.
+std::vector<std::string> TextGrid(const ScreenModel& screen);
+
+// Writes the screen's pixels, palette applied, as a PNG of its native size.
+void WriteScreenPng(const ScreenModel& screen, const std::string& path);
