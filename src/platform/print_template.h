@@ -30,7 +30,10 @@ using TemplateValues = std::initializer_list<TemplateValue>;
 // The line a template builds from its values, filled left to right.
 // When a Number is not finite, building stops there: `failed` is set and `text` holds
 // what must still be shown before the error (nothing when the first value failed; the
-// literal text and the fields already filled when a later one did).
+// literal text and the fields already filled when a later one did). A value of the wrong
+// kind for its field (a text for digit positions, a Number for a text field) fails the same
+// way. The line ends in front of a field left without a value; values beyond the last field
+// are not used.
 struct FormattedLine {
   std::string text;
   bool failed = false;
