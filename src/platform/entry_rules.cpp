@@ -51,8 +51,8 @@ std::string_view Unsigned(std::string_view typed) {
 }
 
 // Minus, digits with at most one point (eight digits at most once a point is typed), then
-// "E" (either case) after at least one digit, a sign and digits. Every prefix of a valid
-// text is valid, so an entry stays valid when its last character is erased.
+// "E" (either case) after at least one digit, a sign and digits. Each part may still be
+// missing its end ("-", ".", "1E", "1E-"): an entry is tested after every key.
 bool IsDecimalNumberText(std::string_view typed) {
   const std::string_view body = Unsigned(typed);
   if (body.size() > 1 && body[0] == '0' && body[1] != '.') return false;
@@ -131,7 +131,7 @@ bool IsIgnoredCode(unsigned char code) {
 }
 
 EntryStep Append(EntryType type, std::string& typed, std::string text) {
-  if (text.empty()) return {EntryStep::Kind::Refused, {}};
+  if (text.empty()) return {EntryStep::Kind::Refused, {}};  // a Tab with no room left
   std::string candidate = typed + text;
   if (!IsValidEntry(type, candidate)) return {EntryStep::Kind::Refused, {}};
   typed = std::move(candidate);
@@ -175,7 +175,7 @@ EntryStep EntryEditor::Apply(std::string_view key) {
       return {Kind::Bell, {}};
     case '\t': {
       const std::size_t toNextStop = kTabWidth - typed_.size() % kTabWidth;
-      const std::size_t room = kMaxEntryLength - std::min(typed_.size(), kMaxEntryLength);
+      const std::size_t room = kMaxEntryLength - typed_.size();
       return Append(type_, typed_, std::string(std::min(toNextStop, room), ' '));
     }
     default:
