@@ -30,8 +30,11 @@ Runtime::FlowEnd Runtime::RunFlow(const std::function<void()>& flow) {
 
 void Runtime::AddToPrinter(std::string_view text, bool endLine) {
   SendPrinterPageIfDue();
-  std::lock_guard lock(printerMutex_);
-  for (const PrinterSheet& sheet : printer_.Add(text, endLine, clock_.Now())) pages_.Send(sheet);
+  {
+    std::lock_guard lock(printerMutex_);
+    for (const PrinterSheet& sheet : printer_.Add(text, endLine, clock_.Now())) pages_.Send(sheet);
+  }
+  if (printerTextAdded_) printerTextAdded_();
 }
 
 void Runtime::SendPrinterPageIfDue() {

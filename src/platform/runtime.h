@@ -52,6 +52,9 @@ class Runtime {
 
   // --- printer page: lines added by the flow, sheets sent when due
   void AddToPrinter(std::string_view text, bool endLine);
+  // Called (without the printer mutex held) after text was added to the page, so that a
+  // sender waiting for the page's quiet time can look at its new moment.
+  void OnPrinterTextAdded(std::function<void()> listener) { printerTextAdded_ = std::move(listener); }
   // Sends the page when its ten quiet seconds have passed; called as time goes by.
   void SendPrinterPageIfDue();
   void SendPendingPrinterPage();
@@ -74,4 +77,5 @@ class Runtime {
   std::mutex printerMutex_;
   std::uint32_t seed_ = 327680;
   std::function<void()> changed_;
+  std::function<void()> printerTextAdded_;
 };

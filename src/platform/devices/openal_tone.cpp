@@ -1,0 +1,71 @@
+#include "platform/devices/openal_tone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr double kAmplitude = 0.5 * 32767;
+// A millisecond's ramp at each end keeps the tone free of clicks.
+constexpr double kRampSeconds = 0.001;
+
+std::vector<std::int16_t> SineSamples(double hertz, double seconds) {
+  const int count = static_cast<int>(std::lround(seconds * kSampleRate));
+  const double ramp = kRampSeconds * kSampleRate;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    double gain = std::min({1.0, (i + 1) / ramp, (count - i) / ramp});
+    double value = kAmplitude * gain * std::sin(2 * std::numbers::pi * hertz * i / kSampleRate);
+    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(std::lround(value));
+  }
+  return samples;
+}
+
+}  // namespace
+
+OpenAlTone::~OpenAlTone() { Close(); }
+
+bool OpenAlTone::Open() {
+  if (tried_) return device_ != nullptr;
+  tried_ = true;
+  device_ = alcOpenDevice(nullptr);
+  if (!device_) return false;
+  context_ = alcCreateContext(device_, nullptr);
+  if (!context_ || !alcMakeContextCurrent(context_)) {
+    Close();
+    return false;
+  }
+  alGenSources(1, &source_);
+  alGenBuffers(1, &buffer_);
+  return true;
+}
+
+void OpenAlTone::StartTone(double hertz, double seconds) {
+  if (!Open()) return;
+  std::vector<std::int16_t> samples = SineSamples(hertz, seconds);
+  alSourceStop(source_);
+  alSourcei(source_, AL_BUFFER, 0);  // a buffer in use cannot be refilled
+  alBufferData(buffer_, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof samples[0]),
+               kSampleRate);
+  alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+  alSourcePlay(source_);
+}
+
+void OpenAlTone::Close() {
+  if (context_) {
+    if (source_) alDeleteSources(1, &source_);
+    if (buffer_) alDeleteBuffers(1, &buffer_);
+    source_ = buffer_ = 0;
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    context_ = nullptr;
+  }
+  if (device_) {
+    alcCloseDevice(device_);
+    device_ = nullptr;
+  }
+}

@@ -1,0 +1,116 @@
+#include "platform/devices/screen_window.h"
+
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include <GL/freeglut.h>
+
+#include "platform/devices/window_keys.h"
+#include "platform/devices/x11_window.h"
+
+namespace {
+
+ScreenWindow* active = nullptr;  // freeglut's callbacks carry no context
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(Runtime& runtime, WindowWaker& waker) : runtime_(runtime), waker_(waker) {
+  active = this;
+  // The program takes no command-line options, so freeglut sees none either.
+  char name[] = "weldcalc";
+  char* argv[] = {name, nullptr};
+  int argc = 1;
+  glutInit(&argc, argv);
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
+  glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
+  {
+    std::lock_guard lock(runtime_.Mutex());
+    width_ = runtime_.Screen().Width();
+    height_ = runtime_.Screen().Height();
+  }
+  glutInitWindowSize(width_, height_);
+  glutCreateWindow("Untitled");
+  glutDisplayFunc(OnDisplay);
+  glutReshapeFunc(OnReshape);
+  glutKeyboardFunc(OnKeyboard);
+  glutSpecialFunc(OnSpecial);
+  glutCloseFunc(OnClose);
+  FixCurrentWindowSize(width_, height_);
+  waker_.Attach(CurrentXWindow());
+}
+
+void ScreenWindow::Run() {
+  glutMainLoop();
+  active = nullptr;
+}
+
+void ScreenWindow::FlowEnded() {
+  flowEnded_ = true;
+  waker_.Wake();
+}
+
+void ScreenWindow::OnDisplay() { active->Draw(); }
+void ScreenWindow::OnReshape(int width, int height) { active->Reshaped(width, height); }
+
+void ScreenWindow::OnKeyboard(unsigned char key, int, int) { active->runtime_.Keys().Push(KeyFromCharacter(key)); }
+
+void ScreenWindow::OnSpecial(int key, int, int) {
+  std::string code = KeyFromSpecial(key);
+  if (!code.empty()) active->runtime_.Keys().Push(std::move(code));
+}
+
+void ScreenWindow::OnClose() { active->waker_.Detach(); }
+
+void ScreenWindow::Draw() {
+  waker_.Redrawing();
+  if (flowEnded_) {
+    waker_.Detach();
+    glutLeaveMainLoop();
+    return;
+  }
+  std::vector<Rgb> pixels;
+  int width = 0;
+  int height = 0;
+  {
+    std::lock_guard lock(runtime_.Mutex());
+    width = runtime_.Screen().Width();
+    height = runtime_.Screen().Height();
+    pixels = runtime_.Screen().ToRgb();
+  }
+  if (width != width_ || height != height_) {
+    width_ = width;
+    height_ = height;
+    FixCurrentWindowSize(width, height);
+    glutReshapeWindow(width, height);
+  }
+  // Drawn once the window has taken the new size (the reshape asks for a redraw).
+  if (shownWidth_ != width || shownHeight_ != height) return;
+
+  // OpenGL counts rows from the bottom.
+  static_assert(sizeof(Rgb) == 3);
+  std::vector<std::uint8_t> rows(pixels.size() * 3);
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
+  for (int y = 0; y < height; ++y) {
+    const auto* source = reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<std::size_t>(y) * width]);
+    std::copy(source, source + rowBytes, rows.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * rowBytes));
+  }
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glRasterPos2i(-1, -1);  // the window's bottom left corner
+  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+  glutSwapBuffers();
+}
+
+void ScreenWindow::Reshaped(int width, int height) {
+  shownWidth_ = width;
+  shownHeight_ = height;
+  glViewport(0, 0, width, height);
+  // Without a window manager nothing enforces the size hints: take the screen's size back.
+  if (width != width_ || height != height_) glutReshapeWindow(width_, height_);
+  glutPostRedisplay();
+}
