@@ -1,0 +1,99 @@
+#pragma once
+// Scenario helpers: run the program (or one procedure) on a key script, headless and in
+// virtual time, and read the screen back row by row.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "headless_run.h"
+#include "platform/clock.h"
+#include "platform/operations.h"
+#include "platform/printer_page.h"
+#include "platform/runtime.h"
+
+// What a run left on the screen. Row(1) is the top row; every row is 80 characters.
+struct Scenario {
+  ScreenModel screen;
+  std::vector<std::string> rows;
+  bool ended = false;  // the program ended rather than waiting for a key
+
+  const std::string& Row(int row) const { return rows.at(static_cast<std::size_t>(row - 1)); }
+};
+
+// The whole program from start-up, with `keys` typed.
+inline Scenario RunProgram(std::string_view keys) {
+  HeadlessResult result = RunHeadless(keys);
+  std::vector<std::string> rows = TextGrid(result.screen);
+  return {std::move(result.screen), std::move(rows), result.ended};
+}
+
+// One procedure on a fresh runtime (text screen, light grey on blue), with `keys` typed.
+inline Scenario RunProcedure(std::string_view keys, const std::function<void()>& procedure) {
+  struct NoPages final : PageSink {
+    void Send(const PrinterSheet&) override {}
+  } pages;
+  struct NoTones final : ToneSink {
+    void StartTone(double, double) override {}
+  } tones;
+  VirtualClock clock;
+  Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, pages, tones);
+  runtime.Keys().PushBytes(keys);
+  bool ended = runtime.RunFlow([&] {
+    SetColors(7, 9, 0);
+    ClearScreen();
+    procedure();
+  }) == Runtime::FlowEnd::Ended;
+  std::vector<std::string> rows = TextGrid(runtime.Screen());
+  return {runtime.Screen(), std::move(rows), ended};
+}
+
+// A row as the screen holds it: the text, then blanks to column 80.
+inline std::string Padded(std::string_view text) {
+  std::string row(text);
+  if (row.size() < 80) row.append(80 - row.size(), ' ');
+  return row;
+}
+
+inline std::string Repeat(int count, std::string_view text) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
+
+// The main menu as every pass draws it, rows 1 to 17, waiting at its prompt.
+inline std::vector<std::string> MenuRows() {
+  return {
+      "                      SELECT AN OPTION",
+      "",
+      "  1) CALCULATE CARBON EQUIVELENT.",
+      "  2) CALCULATE CARBON EQUIVELANT PER ASTM A-20",
+      "  3) COMPARE COST OF TWO DIFFERENT WELDING PROCEDURES",
+      "  4) CALCULATE THE POUNDS PER FOOT OF FILLET WELD",
+      "  5) CALCULATE THE POUNDS PER FOOT OF SINGLE VEE GROOVE WELD",
+      "  6) CALCULATE THE POUNDS PER FOOT OF DOUBLE VEE GROOVE WELD",
+      "  7) CALCULATE THE POUNDS PER FOOT OF SINGLE BEVEL GROOVE WELD",
+      "  8) CALCULATE THE POUNDS PER FOOT OF DOUBLE BEVEL GROOVE WELD",
+      "  9) CALCULATE THE POUNDS PER A GIVEN AMOUNT OF PLUG WELDS",
+      " 10) CALCULATE THE POUNDS PER FOOT FOR SQUARE GROOVE WELDS",
+      " 11) CALCULATE HEAT INPUT IN JOULES PER INCH",
+      " 12) ULTRASONIC SIMULATION",
+      " 13) QUIT ",
+      "",
+      "SELECT AN OPTION ? ",
+  };
+}
+
+// Whether the screen shows the freshly drawn menu: rows 1 to 17 as above, rows 18 to 25 blank.
+inline ::testing::AssertionResult ShowsFreshMenu(const Scenario& scenario) {
+  std::vector<std::string> expected = MenuRows();
+  expected.resize(25);
+  for (int row = 1; row <= 25; ++row) {
+    if (scenario.Row(row) != Padded(expected[static_cast<std::size_t>(row - 1)])) {
+      return ::testing::AssertionFailure() << "row " << row << " reads \"" << scenario.Row(row) << "\"";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
