@@ -44,6 +44,7 @@ class ScreenModel {
   int Background() const { return background_; }
   void SetPaletteEntry(int colour, long value);  // levels 0..63: red bits 0-5, green 8-13, blue 16-21
   Rgb Colour(int colour) const;                  // what a colour number shows in the active mode
+  int KeepColour(int colour) const;              // the colour number as the active mode keeps it
 
   // --- text
   void Clear();
@@ -86,7 +87,6 @@ class ScreenModel {
   void DrawCell(int row, int column, unsigned char code);
   void ScrollView();
   void FillRows(int firstRow, int lastRow, int colour);
-  int KeepColour(int colour) const;
 
   ScreenMode mode_ = ScreenMode::Text;
   std::vector<std::uint8_t> pixels_;

@@ -1,0 +1,201 @@
+#include "platform/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Whole = std::int64_t;
+
+// Ellipse centres farther than this draw nothing; radii are held below twice as much,
+// which keeps every offset a 64-bit whole number and changes nothing that can be seen.
+constexpr double kFarthestCentre = 1099511627776.0;  // 2^40
+constexpr double kLongestRadius = 2 * kFarthestCentre;
+constexpr double kLongestCount = 1e15;
+
+bool IsFinite(PixelPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
+PixelPoint Nearest(PixelPoint point) { return {NearestPixel(point.x), NearestPixel(point.y)}; }
+
+void PutPixel(ScreenModel& screen, double x, double y, int colour) {
+  if (x >= 0 && y >= 0 && x < screen.Width() && y < screen.Height()) {
+    screen.SetPixel(static_cast<int>(x), static_cast<int>(y), colour);
+  }
+}
+
+// The other half-axis of an ellipse at an offset along one: other × √(1 − (offset / radius)²).
+double HalfChord(double other, double radius, Whole offset) {
+  if (radius == 0) return other;
+  const double ratio = static_cast<double>(offset) / radius;
+  return other * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
+}
+
+// Visits every offset from 0 to `reach` that puts a pixel on the screen on one side of the
+// centre or the other: at most twice the screen's size.
+template <typename Visit>
+void ForOffsetsOnScreen(Whole centre, Whole size, Whole reach, Visit visit) {
+  for (auto [low, high] : {std::pair{-centre, size - 1 - centre}, std::pair{centre - size + 1, centre}}) {
+    for (Whole offset = std::max<Whole>(low, 0), last = std::min(high, reach); offset <= last; ++offset) {
+      visit(offset);
+    }
+  }
+}
+
+struct Move {
+  char letter;
+  int dx, dy;
+};
+
+constexpr Move kMoves[] = {
+    {'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0},
+    {'E', 1, -1}, {'F', 1, 1}, {'G', -1, 1}, {'H', -1, -1},
+};
+
+const Move* MoveFor(char letter) {
+  for (const Move& move : kMoves) {
+    if (move.letter == letter) return &move;
+  }
+  return nullptr;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+double NearestPixel(Extended coordinate) {
+  const Extended below = std::floor(coordinate);
+  return static_cast<double>(coordinate - below >= 0.5L ? below + 1 : below);
+}
+
+PixelPoint ToPixel(const ScreenModel& screen, Number x, Number y) {
+  const WorldWindow& world = screen.World();
+  if (!world.active) return {NearestPixel(x), NearestPixel(y)};
+  // The window is a rectangle given by two opposite corners; y grows upwards.
+  const Extended left = std::min(world.x1, world.x2);
+  const Extended right = std::max(world.x1, world.x2);
+  const Extended bottom = std::min(world.y1, world.y2);
+  const Extended top = std::max(world.y1, world.y2);
+  return {NearestPixel((Ext(x) - left) * (screen.Width() - 1) / (right - left)),
+          NearestPixel((top - Ext(y)) * (screen.Height() - 1) / (top - bottom))};
+}
+
+double ToPixelWidth(const ScreenModel& screen, Number length) {
+  const WorldWindow& world = screen.World();
+  if (!world.active) return length;
+  return static_cast<double>(Ext(length) * (screen.Width() - 1) / std::abs(Extended(world.x2) - world.x1));
+}
+
+double VerticalAspect(ScreenMode mode) { return mode == ScreenMode::TwoColour ? 5.0 / 12.0 : 1.0; }
+
+void PlotPixel(ScreenModel& screen, PixelPoint point, int colour) {
+  const PixelPoint pixel = Nearest(point);
+  PutPixel(screen, pixel.x, pixel.y, colour);
+}
+
+void DrawPixelLine(ScreenModel& screen, PixelPoint from, PixelPoint to, int colour) {
+  if (!IsFinite(from) || !IsFinite(to)) return;
+  Extended x0 = NearestPixel(from.x);
+  Extended y0 = NearestPixel(from.y);
+  Extended x1 = NearestPixel(to.x);
+  Extended y1 = NearestPixel(to.y);
+  // Steps along the longer axis, over the screen's own columns (or rows) only.
+  const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  if (steep) {
+    std::swap(x0, y0);
+    std::swap(x1, y1);
+  }
+  const Extended lastOnScreen = (steep ? screen.Height() : screen.Width()) - 1;
+  const Extended first = std::max(std::min(x0, x1), Extended(0));
+  const Extended last = std::min(std::max(x0, x1), lastOnScreen);
+  if (first > last) return;
+  for (int t = static_cast<int>(first), end = static_cast<int>(last); t <= end; ++t) {
+    // The other coordinate of the exact line at t, the same from either end: for ends
+    // within 2^29 pixels every term is a whole number held exactly, so the nearest pixel
+    // is exact; for far ends it stays well-behaved where the line itself is (a level line
+    // from -10^30 to 10^30 keeps its row).
+    const Extended other = x0 == x1 ? y0 : (y0 * x1 - y1 * x0 + t * (y1 - y0)) / (x1 - x0);
+    if (steep) {
+      PutPixel(screen, NearestPixel(other), t, colour);
+    } else {
+      PutPixel(screen, t, NearestPixel(other), colour);
+    }
+  }
+}
+
+void DrawEllipse(ScreenModel& screen, PixelPoint centre, double radiusX, double radiusY, int colour) {
+  centre = Nearest(centre);
+  if (!(std::abs(centre.x) <= kFarthestCentre && std::abs(centre.y) <= kFarthestCentre)) return;
+  if (!(radiusX >= 0 && radiusY >= 0 && std::isfinite(radiusX) && std::isfinite(radiusY))) return;
+  radiusX = std::min(radiusX, kLongestRadius);
+  radiusY = std::min(radiusY, kLongestRadius);
+  const auto x0 = static_cast<Whole>(centre.x);
+  const auto y0 = static_cast<Whole>(centre.y);
+  auto plotFour = [&](Whole dx, Whole dy) {
+    for (Whole x : {x0 - dx, x0 + dx}) {
+      for (Whole y : {y0 - dy, y0 + dy}) PutPixel(screen, static_cast<double>(x), static_cast<double>(y), colour);
+    }
+  };
+  // Sampled column by column and row by row, so that neither the flat nor the steep parts
+  // of the outline leave gaps.
+  ForOffsetsOnScreen(x0, screen.Width(), static_cast<Whole>(NearestPixel(radiusX)), [&](Whole dx) {
+    plotFour(dx, static_cast<Whole>(NearestPixel(HalfChord(radiusY, radiusX, dx))));
+  });
+  ForOffsetsOnScreen(y0, screen.Height(), static_cast<Whole>(NearestPixel(radiusY)), [&](Whole dy) {
+    plotFour(static_cast<Whole>(NearestPixel(HalfChord(radiusX, radiusY, dy))), dy);
+  });
+}
+
+void FillRegion(ScreenModel& screen, PixelPoint seed, int fillColour, int borderColour) {
+  seed = Nearest(seed);
+  const int width = screen.Width();
+  const int height = screen.Height();
+  if (!(seed.x >= 0 && seed.y >= 0 && seed.x < width && seed.y < height)) return;
+  const auto border = static_cast<std::uint8_t>(screen.KeepColour(borderColour));
+  const std::vector<std::uint8_t>& pixels = screen.Pixels();
+  const int start = static_cast<int>(seed.y) * width + static_cast<int>(seed.x);
+  if (pixels[start] == border) return;
+  // Each pixel is queued at most once, so the work and the memory stay within the screen's size.
+  std::vector<bool> reached(pixels.size(), false);
+  std::vector<int> pending{start};
+  reached[start] = true;
+  auto reach = [&](int index) {
+    if (!reached[index] && pixels[index] != border) {
+      reached[index] = true;
+      pending.push_back(index);
+    }
+  };
+  while (!pending.empty()) {
+    const int index = pending.back();
+    pending.pop_back();
+    const int x = index % width;
+    const int y = index / width;
+    screen.SetPixel(x, y, fillColour);
+    if (x > 0) reach(index - 1);
+    if (x < width - 1) reach(index + 1);
+    if (y > 0) reach(index - width);
+    if (y < height - 1) reach(index + width);
+  }
+}
+
+void DrawCommandString(ScreenModel& screen, std::string_view commands) {
+  std::size_t at = 0;
+  while (at < commands.size()) {
+    const Move* move = MoveFor(commands[at++]);
+    if (!move) continue;
+    while (at < commands.size() && commands[at] == ' ') ++at;
+    double count = 1;
+    if (at < commands.size() && IsDigit(commands[at])) {
+      count = 0;
+      while (at < commands.size() && IsDigit(commands[at])) {
+        count = std::min(count * 10 + (commands[at++] - '0'), kLongestCount);
+      }
+    }
+    const PixelPoint from{screen.PointX(), screen.PointY()};
+    const PixelPoint to{from.x + move->dx * count, from.y + move->dy * count};
+    DrawPixelLine(screen, from, to, screen.Foreground());
+    screen.SetPoint(to.x, to.y);
+  }
+}
