@@ -79,7 +79,9 @@ class ExpectedSketch {
       const bool firstLit = screen.PixelAt(first.first, first.second) != 0;
       const bool secondLit = screen.PixelAt(second.first, second.second) != 0;
       if (!firstLit && !secondLit) fault("neither lit of the half-way pair at", first);
-      if (firstLit && secondLit && !lit_.count(first) && !lit_.count(second)) fault("both lit of the half-way pair at", first);
+      if (firstLit && secondLit && !lit_.count(first) && !lit_.count(second)) {
+        fault("both lit of the half-way pair at", first);
+      }
     }
     for (int y = firstY; y < screen.Height(); ++y) {
       for (int x = 0; x < screen.Width(); ++x) {

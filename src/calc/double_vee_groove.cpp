@@ -36,7 +36,8 @@ void DoubleVeeGroove() {
     PrintText("");
     PrintUsing("THE CROSS SECTIONAL AREA IS ###.### SQUARE INCHES.", {totalArea});
     PrintText("");
-    PrintUsing("THE THEORETICAL WEIGHT PER LINEAR FOOT IS ###.### POUNDS. ", {Store(Ext(totalArea) * 0.2833 * 12.0)});
+    PrintUsing("THE THEORETICAL WEIGHT PER LINEAR FOOT IS ###.### POUNDS. ",
+               {Store(Ext(totalArea) * 0.2833 * 12.0)});
     PrintText("");
     PrintUsing("THE ESTIMATED WEIGHT PER LINEAR FOOT IS ###.### POUNDS. ",
                {Store(Ext(totalArea) * 0.2833 * 12.0 * 1.25)});
