@@ -155,28 +155,37 @@ void FillRegion(ScreenModel& screen, PixelPoint seed, int fillColour, int border
   if (!(seed.x >= 0 && seed.y >= 0 && seed.x < width && seed.y < height)) return;
   const auto border = static_cast<std::uint8_t>(screen.KeepColour(borderColour));
   const std::vector<std::uint8_t>& pixels = screen.Pixels();
-  const int start = static_cast<int>(seed.y) * width + static_cast<int>(seed.x);
-  if (pixels[start] == border) return;
-  // Each pixel is queued at most once, so the work and the memory stay within the screen's size.
+  if (pixels[static_cast<std::size_t>(seed.y) * width + static_cast<std::size_t>(seed.x)] == border) return;
+  // Row by row: a run of pixels is filled at once, and each run it touches above and below
+  // is queued by its first pixel. A pixel is looked at from its own row and the two beside
+  // it only, so work and memory stay within a few times the screen's size.
   std::vector<bool> reached(pixels.size(), false);
-  std::vector<int> pending{start};
-  reached[start] = true;
-  auto reach = [&](int index) {
-    if (!reached[index] && pixels[index] != border) {
-      reached[index] = true;
-      pending.push_back(index);
-    }
+  auto open = [&](int x, int y) {
+    const std::size_t index = static_cast<std::size_t>(y) * width + x;
+    return !reached[index] && pixels[index] != border;
   };
+  std::vector<std::pair<int, int>> pending{{static_cast<int>(seed.x), static_cast<int>(seed.y)}};
   while (!pending.empty()) {
-    const int index = pending.back();
+    const auto [x, y] = pending.back();
     pending.pop_back();
-    const int x = index % width;
-    const int y = index / width;
-    screen.SetPixel(x, y, fillColour);
-    if (x > 0) reach(index - 1);
-    if (x < width - 1) reach(index + 1);
-    if (y > 0) reach(index - width);
-    if (y < height - 1) reach(index + width);
+    if (!open(x, y)) continue;
+    int left = x;
+    int right = x;
+    while (left > 0 && open(left - 1, y)) --left;
+    while (right < width - 1 && open(right + 1, y)) ++right;
+    for (int i = left; i <= right; ++i) {
+      reached[static_cast<std::size_t>(y) * width + i] = true;
+      screen.SetPixel(i, y, fillColour);
+    }
+    for (int beside : {y - 1, y + 1}) {
+      if (beside < 0 || beside >= height) continue;
+      bool inRun = false;
+      for (int i = left; i <= right; ++i) {
+        const bool here = open(i, beside);
+        if (here && !inRun) pending.push_back({i, beside});
+        inRun = here;
+      }
+    }
   }
 }
 
