@@ -1,0 +1,154 @@
+// Speed and memory of the program run headless: time per fillet-weld run and per cost
+// comparison with its report, and the resident memory after many screen runs and errors.
+// Prints one line per figure, "name: value unit"; exits 1 when a key script did not lead
+// where it should (then the figures measure something else and are not printed).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+#include "headless_run.h"
+#include "platform/clock.h"
+#include "platform/printer_page.h"
+#include "platform/runtime.h"
+
+namespace {
+
+constexpr int kRuns = 10000;
+
+// One fillet weld: both legs, then Y at the continue question, which starts the screen again.
+const std::string kFilletRun = "0.375\r0.5\rY\r";
+// Legs whose area is beyond a Number: the area line raises an illegal function call.
+const std::string kFilletError = "1E20\r1E20\r";
+// One cost comparison up to its continue question: the labour cost, procedure one with a
+// gas, procedure two without one, the report, and N to the printed copy.
+const std::string kCostComparison =
+    "24\r"
+    "WPS-1\rGMAW\rER70S-6\r.035\rBRIGHTWIRE\rCO2\r8\r.5\r3\r.75\r30\r.1\r"
+    "WPS-2\rSMAW\rE7018\r1/8\rHARDWELD\r\r4\r.3\r2.5\r.9\r"
+    "N\r";
+
+std::string Repeat(std::string_view keys, int count) {
+  std::string repeated;
+  repeated.reserve(keys.size() * static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) repeated += keys;
+  return repeated;
+}
+
+bool RowStartsWith(const ScreenModel& screen, int row, std::string_view text) {
+  return TextGrid(screen).at(static_cast<std::size_t>(row - 1)).starts_with(text);
+}
+
+// Runs `keys` headless once and gives the wall time per screen run, in microseconds. The run
+// must end waiting at the row that `row` and `text` name, or the script went astray.
+double MicrosecondsPerRun(std::string_view keys, int runs, int row, std::string_view text) {
+  auto start = std::chrono::steady_clock::now();
+  HeadlessResult result = RunHeadless(keys);
+  std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+  if (result.ended || !RowStartsWith(result.screen, row, text)) {
+    std::cerr << "the key script did not end at \"" << text << "\" on row " << row << "; the screen reads:\n";
+    for (const std::string& line : TextGrid(result.screen)) std::cerr << line << '\n';
+    std::exit(1);
+  }
+  return elapsed.count() / runs;
+}
+
+// The process's peak and current resident memory, in KiB.
+struct Resident {
+  long peak = 0;
+  long now = 0;
+};
+
+Resident ResidentMemory() {
+  Resident resident;
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  while (status >> field) {
+    if (field == "VmHWM:") status >> resident.peak;
+    if (field == "VmRSS:") status >> resident.now;
+  }
+  return resident;
+}
+
+class NoPages final : public PageSink {
+ public:
+  void Send(const PrinterSheet&) override {}
+};
+
+class NoTones final : public ToneSink {
+ public:
+  void StartTone(double, double) override {}
+};
+
+// Ten screen runs and one error, from the menu back to the menu: five fillet welds and an
+// error on the sixth, then five cost comparisons.
+std::string RoundOfRunsAndError() {
+  return "4\r" + Repeat(kFilletRun, 5) + kFilletError + " " + "3\r" + Repeat(kCostComparison + "Y\r", 4) +
+         kCostComparison + "N\r";
+}
+
+// Resident memory after 100 screen runs with 10 errors, and after 10,000 with 1,000, in one
+// run of the program. The keys go in one round at a time, as each round is used up, so the
+// key buffer stays small and what is measured is the program's own memory.
+std::pair<Resident, Resident> MemoryAfterRuns() {
+  constexpr int kRounds = kRuns / 10;
+  constexpr int kEarlyRounds = 10;
+  const std::string round = RoundOfRunsAndError();
+  VirtualClock clock;
+  NoPages pages;
+  NoTones tones;
+  Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, pages, tones);
+  Resident early, late;
+  int roundsGiven = 0;
+  runtime.Keys().OnPause([&](double) {
+    if (roundsGiven == kEarlyRounds) early = ResidentMemory();
+    if (roundsGiven == kRounds) {
+      late = ResidentMemory();
+      return;
+    }
+    ++roundsGiven;
+    runtime.Keys().PushBytes(round);
+    runtime.Keys().PushPause(1);
+  });
+  runtime.Keys().PushPause(1);
+  runtime.RunFlow(MainModule);
+  if (roundsGiven != kRounds || !RowStartsWith(runtime.Screen(), 1, "                      SELECT AN OPTION")) {
+    std::cerr << "the rounds of screen runs did not end at the menu\n";
+    std::exit(1);
+  }
+  return {early, late};
+}
+
+void Report(std::string_view name, double value, std::string_view unit) {
+  std::printf("%.*s: %.2f %.*s\n", static_cast<int>(name.size()), name.data(), value, static_cast<int>(unit.size()),
+              unit.data());
+}
+
+void Report(std::string_view name, long value, std::string_view unit) {
+  std::printf("%.*s: %ld %.*s\n", static_cast<int>(name.size()), name.data(), value, static_cast<int>(unit.size()),
+              unit.data());
+}
+
+}  // namespace
+
+int main() {
+  // Memory first, so that the peak is not the key scripts of the timed runs below.
+  auto [early, late] = MemoryAfterRuns();
+  Report("peak_rss_after_100_runs_10_errors", early.peak, "KiB");
+  Report("rss_after_100_runs_10_errors", early.now, "KiB");
+  Report("peak_rss_after_10000_runs_1000_errors", late.peak, "KiB");
+  Report("rss_after_10000_runs_1000_errors", late.now, "KiB");
+  Report("peak_rss_growth", late.peak - early.peak, "KiB");
+
+  Report("fillet_weld_run", MicrosecondsPerRun("4\r" + Repeat(kFilletRun, kRuns), kRuns, 1, "ENTER 1st LEG SIZE? "),
+         "us");
+  Report("cost_comparison_with_report_run",
+         MicrosecondsPerRun("3\r" + Repeat(kCostComparison + "Y\r", kRuns), kRuns, 3, "ENTER THE LABOR COST PER HOUR? "),
+         "us");
+  return 0;
+}
