@@ -2,6 +2,7 @@
 // how the result's template shows every kind of value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,9 @@ TEST(CarbonEquivalent, SumsInExtendedPrecisionAndStoresOnce) {
   for (const Case& c : cases) {
     Scenario run = RunProgram(std::to_string(c.option) + "\r" + c.entries);
     int row = c.option == 1 ? kResultRow : kAstmResultRow;
-    EXPECT_EQ(run.Row(row), Padded(c.line)) << "option " << c.option << " with " << c.entries << ": row " << row;
+    std::string typed = c.entries;
+    std::replace(typed.begin(), typed.end(), '\r', ' ');
+    EXPECT_EQ(run.Row(row), Padded(c.line)) << "option " << c.option << " with " << typed << ": row " << row;
   }
 }
 
@@ -104,6 +107,8 @@ struct Formatting {
   const char* field;      // option 1, "#.###"
   const char* astmField;  // option 2, "##.###"
 };
+void PrintTo(const Formatting& value, std::ostream* out) { *out << value.name; }
+
 
 class ResultTemplate : public ::testing::TestWithParam<Formatting> {};
 

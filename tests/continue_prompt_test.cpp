@@ -33,6 +33,8 @@ struct Answer {
   const char* typed;
   Outcome outcome;
 };
+void PrintTo(const Answer& value, std::ostream* out) { *out << value.name; }
+
 
 class ContinueAnswer : public ::testing::TestWithParam<Answer> {};
 

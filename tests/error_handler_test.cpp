@@ -17,6 +17,8 @@ struct Message {
   std::vector<const char*> rows;  // rows 1 onwards
 };
 
+void PrintTo(const Message& message, std::ostream* out) { *out << "error " << message.errorNumber; }
+
 class ErrorMessage : public ::testing::TestWithParam<Message> {};
 
 TEST_P(ErrorMessage, IsPrintedAndWaitsForAKey) {

@@ -50,6 +50,8 @@ struct Case {
   std::string heatInput;
   std::string travelSpeed;
 };
+void PrintTo(const Case& value, std::ostream* out) { *out << value.name; }
+
 
 class HeatInputResults : public ::testing::TestWithParam<Case> {};
 

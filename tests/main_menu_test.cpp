@@ -40,6 +40,8 @@ struct Rejection {
   const char* promptRow;   // row 17: the prompt with what was typed
   const char* messageRow;  // row 18
 };
+void PrintTo(const Rejection& value, std::ostream* out) { *out << value.name; }
+
 
 class MenuRejection : public ::testing::TestWithParam<Rejection> {};
 
