@@ -4,8 +4,9 @@
 //
 // Coordinates here are pixels as real numbers, as they come: fractional, huge or not finite.
 // A point that is not finite draws nothing. Nothing is ever written outside the pixel
-// buffer, and no primitive steps over more than a screen's width or height of pixels per
-// line, so a line or circle far off the screen costs no more than one across it.
+// buffer. Lines and circles step only over the screen's own columns and rows, so one far
+// off the screen costs no more than one across it; a fill visits each pixel a few times
+// at most.
 #include <string_view>
 
 #include "platform/numbers.h"
