@@ -1,6 +1,7 @@
 // weldcalc: the program in its window. The program's flow runs on a thread of its own; the
 // window, its events and its drawing run on the main thread.
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "app/program.h"
@@ -16,7 +17,12 @@ int main() {
   // freeglut would end the process with a message of its own: say it plainly first.
   WindowWaker waker;
   if (!waker.Connect()) {
-    std::cerr << "weldcalc: cannot open the display \"" << WindowWaker::DisplayName() << "\"\n";
+    std::string name = WindowWaker::DisplayName();
+    if (name.empty()) {
+      std::cerr << "weldcalc: no display to open the window on (DISPLAY is not set)\n";
+    } else {
+      std::cerr << "weldcalc: cannot open the display \"" << name << "\"\n";
+    }
     return 1;
   }
 
