@@ -3,7 +3,7 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 packages=(
-  g++ cmake make clang libclang-rt-14-dev pkg-config
+  g++ cmake make clang libclang-rt-14-dev pkg-config python3
   libgtest-dev libgmock-dev
   freeglut3-dev libgl-dev libx11-dev libpng-dev zlib1g-dev libopenal-dev libcups2-dev
   console-data console-setup-linux
