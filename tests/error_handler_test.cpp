@@ -81,6 +81,20 @@ TEST(ErrorHandler, ANonFiniteCarbonEquivalentPrintsNothingOfItsLine) {
   }
 }
 
+TEST(ErrorHandler, OnTheGraphicsScreenTheMessageJoinsTheSketch) {
+  const std::string overflowingFillet = "4\r1E20\r1E20\r";
+  Scenario run = RunProgram(overflowingFillet);
+  EXPECT_EQ(run.screen.Mode(), ScreenMode::TwoColour);
+  EXPECT_EQ(run.Row(2), Padded("ENTER 2nd LEG SIZE? 1E20")) << "row 2";
+  EXPECT_EQ(run.Row(3), Padded("")) << "row 3";
+  EXPECT_EQ(run.Row(4), Padded("An illegal function call has been made.")) << "row 4";
+  EXPECT_EQ(run.Row(5), Padded("PRESS ANY KEY TO CONTINUE")) << "row 5";
+
+  Scenario afterKey = RunProgram(overflowingFillet + " ");
+  EXPECT_EQ(afterKey.screen.Mode(), ScreenMode::Text);
+  EXPECT_TRUE(ShowsFreshMenu(afterKey));
+}
+
 TEST(ErrorHandler, AnyKeyBringsBackTheMenu) {
   for (std::string key : {std::string("x"), std::string("\r"), std::string("\0H", 2), std::string("\0;", 2)}) {
     Scenario run = RunProgram(kOverflowingCarbon + key);

@@ -120,6 +120,7 @@ TEST(MainMenu, EveryWayBackDrawsItAfresh) {
       {"three invalid answers", "1\r" + kEveryCarbonPromptEmpty + "X\rX\rX\r"},
       {"a rejection, then a screen", "14\r1\r" + kEveryCarbonPromptEmpty + "N\r"},
       {"a screen run twice", "1\r" + kEveryCarbonPromptEmpty + "Y\r" + kEveryCarbonPromptEmpty + "N\r"},
+      {"the fillet weld on the graphics screen", "4\r1\r1\rN\r"},
   };
   for (const Way& way : ways) {
     Scenario run = RunProgram(way.keys);
