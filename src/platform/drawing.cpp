@@ -111,12 +111,24 @@ void DrawPixelLine(ScreenModel& screen, PixelPoint from, PixelPoint to, int colo
   const Extended first = std::max(std::min(x0, x1), Extended(0));
   const Extended last = std::min(std::max(x0, x1), lastOnScreen);
   if (first > last) return;
+  if (x0 == x1 || y0 == y1) {
+    // Along the stepping axis the line keeps its row (or column): nothing to work out, and
+    // no extended value is kept across the calls in the loop (an 80-bit spill per pixel).
+    const double other = static_cast<double>(y0);
+    for (int t = static_cast<int>(first), end = static_cast<int>(last); t <= end; ++t) {
+      if (steep) {
+        PutPixel(screen, other, t, colour);
+      } else {
+        PutPixel(screen, t, other, colour);
+      }
+    }
+    return;
+  }
   for (int t = static_cast<int>(first), end = static_cast<int>(last); t <= end; ++t) {
     // The other coordinate of the exact line at t, the same from either end: for ends
     // within 2^29 pixels every term is a whole number held exactly, so the nearest pixel
-    // is exact; for far ends it stays well-behaved where the line itself is (a level line
-    // from -10^30 to 10^30 keeps its row).
-    const Extended other = x0 == x1 ? y0 : (y0 * x1 - y1 * x0 + t * (y1 - y0)) / (x1 - x0);
+    // is exact; for far ends it stays well-behaved where the line itself is.
+    const Extended other = (y0 * x1 - y1 * x0 + t * (y1 - y0)) / (x1 - x0);
     if (steep) {
       PutPixel(screen, NearestPixel(other), t, colour);
     } else {
