@@ -2,6 +2,7 @@
 // comparison with its report, and the resident memory after many screen runs and errors.
 // Prints one line per figure, "name: value unit"; exits 1 when a key script did not lead
 // where it should (then the figures measure something else and are not printed).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,9 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <time.h>
 
 #include "app/program.h"
 #include "headless_run.h"
@@ -44,18 +48,38 @@ bool RowStartsWith(const ScreenModel& screen, int row, std::string_view text) {
   return TextGrid(screen).at(static_cast<std::size_t>(row - 1)).starts_with(text);
 }
 
-// Runs `keys` headless once and gives the wall time per screen run, in microseconds. The run
+// Time per screen run, in microseconds: wall time, and the CPU time of this thread, which
+// other work on a busy machine disturbs less.
+struct RunTime {
+  double wall = 0;
+  double cpu = 0;
+};
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Runs `keys` headless and gives the time per screen run, the median of three runs. Each run
 // must end waiting at the row that `row` and `text` name, or the script went astray.
-double MicrosecondsPerRun(std::string_view keys, int runs, int row, std::string_view text) {
-  auto start = std::chrono::steady_clock::now();
-  HeadlessResult result = RunHeadless(keys);
-  std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
-  if (result.ended || !RowStartsWith(result.screen, row, text)) {
-    std::cerr << "the key script did not end at \"" << text << "\" on row " << row << "; the screen reads:\n";
-    for (const std::string& line : TextGrid(result.screen)) std::cerr << line << '\n';
-    std::exit(1);
+RunTime TimePerRun(std::string_view keys, int runs, int row, std::string_view text) {
+  std::vector<RunTime> times;
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    auto start = std::chrono::steady_clock::now();
+    double cpuStart = ThreadCpuSeconds();
+    HeadlessResult result = RunHeadless(keys);
+    double cpu = ThreadCpuSeconds() - cpuStart;
+    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    if (result.ended || !RowStartsWith(result.screen, row, text)) {
+      std::cerr << "the key script did not end at \"" << text << "\" on row " << row << "; the screen reads:\n";
+      for (const std::string& line : TextGrid(result.screen)) std::cerr << line << '\n';
+      std::exit(1);
+    }
+    times.push_back({wall.count() * 1e6 / runs, cpu * 1e6 / runs});
   }
-  return elapsed.count() / runs;
+  std::sort(times.begin(), times.end(), [](const RunTime& a, const RunTime& b) { return a.wall < b.wall; });
+  return times[1];
 }
 
 // The process's peak and current resident memory, in KiB.
@@ -145,10 +169,11 @@ int main() {
   Report("rss_after_10000_runs_1000_errors", late.now, "KiB");
   Report("peak_rss_growth", late.peak - early.peak, "KiB");
 
-  Report("fillet_weld_run", MicrosecondsPerRun("4\r" + Repeat(kFilletRun, kRuns), kRuns, 1, "ENTER 1st LEG SIZE? "),
-         "us");
-  Report("cost_comparison_with_report_run",
-         MicrosecondsPerRun("3\r" + Repeat(kCostComparison + "Y\r", kRuns), kRuns, 3, "ENTER THE LABOR COST PER HOUR? "),
-         "us");
+  RunTime fillet = TimePerRun("4\r" + Repeat(kFilletRun, kRuns), kRuns, 1, "ENTER 1st LEG SIZE? ");
+  Report("fillet_weld_run", fillet.wall, "us");
+  Report("fillet_weld_run_cpu", fillet.cpu, "us");
+  RunTime cost = TimePerRun("3\r" + Repeat(kCostComparison + "Y\r", kRuns), kRuns, 3, "ENTER THE LABOR COST PER HOUR? ");
+  Report("cost_comparison_with_report_run", cost.wall, "us");
+  Report("cost_comparison_with_report_run_cpu", cost.cpu, "us");
   return 0;
 }
