@@ -17,6 +17,8 @@ class ToneSink {
  public:
   virtual ~ToneSink() = default;
   virtual void StartTone(double hertz, double seconds) = 0;
+  // The tone's time is over: a sink may let its device rest until the next tone.
+  virtual void EndTone() {}
 };
 
 class Runtime {

@@ -62,6 +62,7 @@ void Beep() {
   Runtime& runtime = Runtime::Current();
   runtime.Tones().StartTone(783.99, 0.2);
   runtime.Time().Sleep(0.25);
+  runtime.Tones().EndTone();
   runtime.SendPrinterPageIfDue();
 }
 

@@ -41,11 +41,19 @@ bool OpenAlTone::Open() {
   }
   alGenSources(1, &source_);
   alGenBuffers(1, &buffer_);
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
+    pause_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+    resume_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+  }
   return true;
 }
 
 void OpenAlTone::StartTone(double hertz, double seconds) {
   if (!Open()) return;
+  if (paused_) {
+    resume_(device_);
+    paused_ = false;
+  }
   std::vector<std::int16_t> samples = SineSamples(hertz, seconds);
   alSourceStop(source_);
   alSourcei(source_, AL_BUFFER, 0);  // a buffer in use cannot be refilled
@@ -53,6 +61,12 @@ void OpenAlTone::StartTone(double hertz, double seconds) {
                kSampleRate);
   alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
   alSourcePlay(source_);
+}
+
+void OpenAlTone::EndTone() {
+  if (!device_ || !pause_ || !resume_ || paused_) return;
+  pause_(device_);
+  paused_ = true;
 }
 
 void OpenAlTone::Close() {

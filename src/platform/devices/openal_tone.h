@@ -3,6 +3,7 @@
 // (or on destruction); without a device the tones are silent.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include "platform/runtime.h"
 
@@ -15,6 +16,8 @@ class OpenAlTone final : public ToneSink {
 
   // Starts a sine tone and returns at once; the tone plays on while the caller waits.
   void StartTone(double hertz, double seconds) override;
+  // Pauses the device between tones, so that its mixing thread does not run while idle.
+  void EndTone() override;
   // Releases the device (a recording output is complete only after this).
   void Close();
 
@@ -26,4 +29,7 @@ class OpenAlTone final : public ToneSink {
   ALCcontext* context_ = nullptr;
   ALuint source_ = 0;
   ALuint buffer_ = 0;
+  LPALCDEVICEPAUSESOFT pause_ = nullptr;  // null when the device cannot pause
+  LPALCDEVICERESUMESOFT resume_ = nullptr;
+  bool paused_ = false;
 };
