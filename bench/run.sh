@@ -7,9 +7,9 @@ bash scripts/install-deps.sh
 build=build-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 targets=(headless_bench)
-[ -e bench/idle_window.sh ] && targets+=(weldcalc)
+[ -e bench/idle_window.sh ] && targets+=(weldcalc weldcalc-headless)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 "$build/headless_bench"
 if [ -e bench/idle_window.sh ]; then
-  WELDCALC_BUILD="$build" bash bench/idle_window.sh
+  bash bench/idle_window.sh "$build"
 fi
