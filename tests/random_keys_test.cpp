@@ -3,8 +3,10 @@
 // few keys that leave any prompt or question bring back the main menu.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
