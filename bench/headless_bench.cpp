@@ -16,9 +16,6 @@
 
 #include "app/program.h"
 #include "headless_run.h"
-#include "platform/clock.h"
-#include "platform/printer_page.h"
-#include "platform/runtime.h"
 
 namespace {
 
@@ -98,16 +95,6 @@ Resident ResidentMemory() {
   return resident;
 }
 
-class NoPages final : public PageSink {
- public:
-  void Send(const PrinterSheet&) override {}
-};
-
-class NoTones final : public ToneSink {
- public:
-  void StartTone(double, double) override {}
-};
-
 // Ten screen runs and one error, from the menu back to the menu: five fillet welds and an
 // error on the sixth, then five cost comparisons.
 std::string RoundOfRunsAndError() {
@@ -122,10 +109,8 @@ std::pair<Resident, Resident> MemoryAfterRuns() {
   constexpr int kRounds = kRuns / 10;
   constexpr int kEarlyRounds = 10;
   const std::string round = RoundOfRunsAndError();
-  VirtualClock clock;
-  NoPages pages;
-  NoTones tones;
-  Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, pages, tones);
+  HeadlessRuntime headless;
+  Runtime& runtime = headless.Get();
   Resident early, late;
   int roundsGiven = 0;
   runtime.Keys().OnPause([&](double) {

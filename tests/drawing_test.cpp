@@ -11,11 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clock.h"
+#include "headless_run.h"
 #include "platform/drawing.h"
 #include "platform/operations.h"
-#include "platform/printer_page.h"
-#include "platform/runtime.h"
 
 namespace {
 
@@ -374,14 +372,8 @@ TEST(Fill, GoesToFourNeighboursOnlySoADiagonalLineHoldsIt) {
 
 // Runs `draw` as a program's flow on a fresh runtime and gives back the screen it left.
 ScreenModel AfterFlow(const std::function<void()>& draw) {
-  struct NoPages final : PageSink {
-    void Send(const PrinterSheet&) override {}
-  } pages;
-  struct NoTones final : ToneSink {
-    void StartTone(double, double) override {}
-  } tones;
-  VirtualClock clock;
-  Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, pages, tones);
+  HeadlessRuntime headless;
+  Runtime& runtime = headless.Get();
   runtime.RunFlow(draw);
   return runtime.Screen();
 }

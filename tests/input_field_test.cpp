@@ -4,20 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "headless_run.h"
 #include "platform/operations.h"
-#include "platform/runtime.h"
 
 namespace {
-
-class NoPages final : public PageSink {
- public:
-  void Send(const PrinterSheet&) override {}
-};
-
-class NoTones final : public ToneSink {
- public:
-  void StartTone(double, double) override {}
-};
 
 // A runtime on the text screen, in virtual time, whose keys are given up front.
 class InputFieldTest : public ::testing::Test {
@@ -31,10 +21,8 @@ class InputFieldTest : public ::testing::Test {
   int CursorRow() { return runtime_.Screen().CursorRow(); }
   int CursorColumn() { return runtime_.Screen().CursorColumn(); }
 
-  VirtualClock clock_;
-  NoPages pages_;
-  NoTones tones_;
-  Runtime runtime_{KeyBuffer::WhenEmpty::Stop, clock_, pages_, tones_};
+  HeadlessRuntime headless_;
+  Runtime& runtime_ = headless_.Get();
 };
 
 // A row's text padded with blanks to the 80 columns.
@@ -130,7 +118,7 @@ TEST_F(InputFieldTest, BellPausesAQuarterSecondAndStoresNothing) {
   WholeNumber count = 0;
   Run("\a4\a\r", [&] { InputField("HOW MANY", count); });
   EXPECT_EQ(count, 4);
-  EXPECT_DOUBLE_EQ(clock_.Now(), 0.5);
+  EXPECT_DOUBLE_EQ(headless_.Now(), 0.5);
   EXPECT_EQ(Row(1), Padded("HOW MANY? 4"));
 }
 

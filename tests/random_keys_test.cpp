@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/clock.h"
-#include "platform/printer_page.h"
-#include "platform/runtime.h"
+#include "headless_run.h"
 #include "screen_scenario.h"
 
 namespace {
@@ -68,16 +66,6 @@ class UserKeys {
   std::discrete_distribution<int> kind_{30, 6, 18, 4, 4, 6, 5, 3, 2, 2, 2, 2, 2, 0.02};
 };
 
-class NoPages final : public PageSink {
- public:
-  void Send(const PrinterSheet&) override {}
-};
-
-class NoTones final : public ToneSink {
- public:
-  void StartTone(double, double) override {}
-};
-
 // Mode, grid, pixel buffer, rows in use and cursor agree with each other.
 ::testing::AssertionResult SaneScreen(const ScreenModel& screen) {
   int rows = 0, height = 0;
@@ -123,18 +111,15 @@ class RandomKeyRun {
   // Runs the program from start-up until it ends, or until it waits for a key once every key
   // given has been taken; returns whether it ended.
   bool RunProgram() {
-    VirtualClock clock;
-    NoPages pages;
-    NoTones tones;
-    Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, pages, tones);
+    HeadlessRuntime headless;
+    Runtime& runtime = headless.Get();
     std::size_t given = 0;  // random keys given since the last check
     bool recovering = false;
     // Called at a key wait once every key given before it has been taken.
     runtime.Keys().OnPause([&](double seconds) {
       used_ += static_cast<long>(given);
       given = 0;
-      clock.Sleep(seconds);
-      runtime.SendPrinterPageIfDue();
+      headless.Pass(seconds);
       ++checks_;
       ::testing::AssertionResult sane = SaneScreen(runtime.Screen());
       if (!sane) {

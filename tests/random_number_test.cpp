@@ -4,22 +4,14 @@
 
 #include <vector>
 
-#include "platform/clock.h"
+#include "headless_run.h"
 #include "platform/operations.h"
-#include "platform/printer_page.h"
-#include "platform/runtime.h"
 
 namespace {
 
 std::vector<Number> FirstValues(int count) {
-  struct NoPages final : PageSink {
-    void Send(const PrinterSheet&) override {}
-  } pages;
-  struct NoTones final : ToneSink {
-    void StartTone(double, double) override {}
-  } tones;
-  VirtualClock clock;
-  Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, pages, tones);
+  HeadlessRuntime headless;
+  Runtime& runtime = headless.Get();
   std::vector<Number> values;
   runtime.RunFlow([&] {
     for (int i = 0; i < count; ++i) values.push_back(RandomNumber());

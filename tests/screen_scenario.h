@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "headless_run.h"
-#include "platform/clock.h"
 #include "platform/operations.h"
-#include "platform/printer_page.h"
-#include "platform/runtime.h"
 
 // What a run left on the screen. Row(1) is the top row; every row is 80 characters.
 struct Scenario {
@@ -32,14 +29,8 @@ inline Scenario RunProgram(std::string_view keys) {
 
 // One procedure on a fresh runtime (text screen, light grey on blue), with `keys` typed.
 inline Scenario RunProcedure(std::string_view keys, const std::function<void()>& procedure) {
-  struct NoPages final : PageSink {
-    void Send(const PrinterSheet&) override {}
-  } pages;
-  struct NoTones final : ToneSink {
-    void StartTone(double, double) override {}
-  } tones;
-  VirtualClock clock;
-  Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, pages, tones);
+  HeadlessRuntime headless;
+  Runtime& runtime = headless.Get();
   runtime.Keys().PushBytes(keys);
   bool ended = runtime.RunFlow([&] {
     SetColors(7, 9, 0);

@@ -3,47 +3,29 @@
 #include "app/program.h"
 #include "platform/cp437.h"
 #include "platform/png_file.h"
-#include "platform/runtime.h"
 
-namespace {
+HeadlessRuntime::HeadlessRuntime() {
+  runtime_.Keys().OnPause([this](double seconds) { Pass(seconds); });
+}
 
-class SheetList final : public PageSink {
- public:
-  explicit SheetList(std::vector<PrinterSheet>& sheets) : sheets_(sheets) {}
-  void Send(const PrinterSheet& sheet) override { sheets_.push_back(sheet); }
-
- private:
-  std::vector<PrinterSheet>& sheets_;
-};
-
-class ToneCount final : public ToneSink {
- public:
-  explicit ToneCount(int& count) : count_(count) {}
-  void StartTone(double, double) override { ++count_; }
-
- private:
-  int& count_;
-};
-
-}  // namespace
+void HeadlessRuntime::Pass(double seconds) {
+  clock_.Sleep(seconds);
+  runtime_.SendPrinterPageIfDue();
+}
 
 HeadlessResult RunHeadless(const std::vector<ScriptStep>& script) {
-  HeadlessResult result;
-  VirtualClock clock;
-  SheetList sheets(result.sheets);
-  ToneCount tones(result.beeps);
-  Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, sheets, tones);
-  runtime.Keys().OnPause([&runtime](double seconds) {
-    runtime.Time().Sleep(seconds);
-    runtime.SendPrinterPageIfDue();
-  });
+  HeadlessRuntime headless;
+  Runtime& runtime = headless.Get();
   for (const ScriptStep& step : script) {
     if (step.pauseSeconds > 0) runtime.Keys().PushPause(step.pauseSeconds);
     runtime.Keys().PushBytes(step.keys);
   }
+  HeadlessResult result;
   result.ended = runtime.RunFlow(MainModule) == Runtime::FlowEnd::Ended;
   result.screen = runtime.Screen();
-  result.seconds = clock.Now();
+  result.sheets = std::move(headless.Sheets());
+  result.beeps = headless.Beeps();
+  result.seconds = headless.Now();
   return result;
 }
 

@@ -6,8 +6,43 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/printer_page.h"
+#include "platform/runtime.h"
 #include "platform/screen_model.h"
+
+// A runtime that runs the program, or any part of it, without a window, a sound device or a
+// printer: its keys are given up front (a wait with none left stops the flow), time is
+// virtual, and the sheets sent to the printer and the tones started are kept.
+class HeadlessRuntime {
+ public:
+  HeadlessRuntime();
+  HeadlessRuntime(const HeadlessRuntime&) = delete;
+  HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
+
+  Runtime& Get() { return runtime_; }
+  // Lets virtual time pass; the printer page goes out once its quiet time is over. The key
+  // buffer's pauses call this unless a caller sets a pause handler of its own.
+  void Pass(double seconds);
+  double Now() const { return clock_.Now(); }
+  std::vector<PrinterSheet>& Sheets() { return pages_.sheets; }
+  int Beeps() const { return tones_.count; }
+
+ private:
+  struct SheetList final : PageSink {
+    std::vector<PrinterSheet> sheets;
+    void Send(const PrinterSheet& sheet) override { sheets.push_back(sheet); }
+  };
+  struct ToneCount final : ToneSink {
+    int count = 0;
+    void StartTone(double, double) override { ++count; }
+  };
+
+  VirtualClock clock_;
+  SheetList pages_;
+  ToneCount tones_;
+  Runtime runtime_{KeyBuffer::WhenEmpty::Stop, clock_, pages_, tones_};
+};
 
 struct HeadlessResult {
   ScreenModel screen;                 // the display as the run left it
