@@ -83,16 +83,27 @@ std::string FormatNumber(Number value, const NumericField& field) {
   const bool negative = value < 0;
   const DecimalDigits rounded = RoundedToDecimals(ExactDigits(value), field.decimals);
   std::string whole = rounded.WholePart();
-  const std::string decimals = field.point ? "." + rounded.Decimals(field.decimals) : "";
   std::string marks;
   if (negative) marks += '-';
   if (field.dollar) marks += '$';
 
+  // Built by appending: GCC 12 warns falsely about operator+ chains on strings at -O3.
+  std::string text;
   const int needed = static_cast<int>(whole.size()) + (negative ? 1 : 0);
-  if (needed > field.wholePositions) return "%" + marks + whole + decimals;
-  if (whole.empty() && needed < field.wholePositions) whole = "0";
-  const int used = static_cast<int>(whole.size()) + (negative ? 1 : 0);
-  return std::string(static_cast<std::size_t>(field.wholePositions - used), ' ') + marks + whole + decimals;
+  if (needed > field.wholePositions) {
+    text += '%';
+  } else {
+    if (whole.empty() && needed < field.wholePositions) whole.assign(1, '0');
+    const int used = static_cast<int>(whole.size()) + (negative ? 1 : 0);
+    text.assign(static_cast<std::size_t>(field.wholePositions - used), ' ');
+  }
+  text += marks;
+  text += whole;
+  if (field.point) {
+    text += '.';
+    text += rounded.Decimals(field.decimals);
+  }
+  return text;
 }
 
 // A value can fill a field only when it is of the field's kind and, for a number, finite.
