@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -190,6 +191,77 @@ TEST(Line, EndsAreTakenToTheNearestPixel) {
   ScreenModel screen = Screen(ScreenMode::TwoColour);
   DrawPixelLine(screen, {9.5, 20.49}, {12.4, 19.5}, 1);
   EXPECT_EQ(Lit(screen), Steps({10, 20}, 1, 0, 2));
+}
+
+// A line as the exact line's equation gives it, worked out per step in extended precision:
+// for ends within 2^29 pixels every term is a whole number held exactly, so each step's
+// nearest pixel is exact; beyond, it is what the extended arithmetic makes of it.
+void LineByEquation(ScreenModel& screen, PixelPoint from, PixelPoint to, int colour) {
+  Extended x0 = NearestPixel(from.x), y0 = NearestPixel(from.y);
+  Extended x1 = NearestPixel(to.x), y1 = NearestPixel(to.y);
+  const bool steep = std::abs(y1 - y0) > std::abs(x1 - x0);
+  if (steep) {
+    std::swap(x0, y0);
+    std::swap(x1, y1);
+  }
+  const int steps = steep ? screen.Height() : screen.Width();
+  const int across = steep ? screen.Width() : screen.Height();
+  for (int t = 0; t < steps; ++t) {
+    if (t < std::min(x0, x1) || t > std::max(x0, x1)) continue;
+    const Extended other = x0 == x1 ? y0 : (y0 * x1 - y1 * x0 + t * (y1 - y0)) / (x1 - x0);
+    const double pixel = NearestPixel(other);
+    if (!(pixel >= 0 && pixel < across)) continue;
+    if (steep) {
+      screen.SetPixel(static_cast<int>(pixel), t, colour);
+    } else {
+      screen.SetPixel(t, static_cast<int>(pixel), colour);
+    }
+  }
+}
+
+// Lines are stepped with whole numbers where their ends allow it; random lines of every
+// slope and length through the screen, their ends on it, near it, about 2^29 pixels away or
+// farther, fractional ends among them, must light the pixels of their equation.
+TEST(Line, LightsThePixelsOfItsEquationForRandomEnds) {
+  std::mt19937_64 random(20240611);
+  auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+  auto halves = [](double value) { return std::round(value * 2) / 2; };  // ties for the nearest pixel
+  auto end = [&]() -> PixelPoint {
+    switch (random() % 5) {
+      case 0: return {halves(uniform(-20, 660)), halves(uniform(-20, 500))};
+      case 1: return {halves(uniform(-5000, 5000)), halves(uniform(-5000, 5000))};
+      case 2: return {std::round(uniform(-1, 1) * 0x1p29), std::round(uniform(-1, 1) * 0x1p29)};
+      case 3: {  // anywhere up to 2^70 pixels away
+        auto far = [&] { return std::round(std::ldexp(uniform(-1, 1), static_cast<int>(random() % 71))); };
+        return {far(), far()};
+      }
+      default: {  // one coordinate at the edge of whole-number stepping
+        const double edge = (random() % 2 ? 1 : -1) * std::round(uniform(0x1p29 - 0x1p10, 0x1p29 + 0x1p10));
+        const double other = std::round(uniform(-0x1p29, 0x1p29));
+        return random() % 2 ? PixelPoint{edge, other} : PixelPoint{other, edge};
+      }
+    }
+  };
+  for (ScreenMode mode : {ScreenMode::TwoColour, ScreenMode::SixteenColour}) {
+    ScreenModel stepped = Screen(mode);
+    ScreenModel expected = Screen(mode);
+    for (int i = 0; i < 6000; ++i) {
+      // From one end through a point on the screen, on to an end short of that point or
+      // beyond it; drawn from either end.
+      const PixelPoint from = end();
+      const PixelPoint through{uniform(0, 639), uniform(0, stepped.Height() - 1)};
+      const double reach = uniform(0, 1.5);
+      PixelPoint to{halves(through.x + (through.x - from.x) * reach), halves(through.y + (through.y - from.y) * reach)};
+      PixelPoint start = from;
+      if (random() % 2) std::swap(start, to);
+      DrawPixelLine(stepped, start, to, 1);
+      LineByEquation(expected, start, to, 1);
+      ASSERT_TRUE(stepped.Pixels() == expected.Pixels())
+          << "line " << i << " from (" << start.x << ", " << start.y << ") to (" << to.x << ", " << to.y << ")";
+      DrawPixelLine(stepped, start, to, 0);  // the same pixels on both: both blank again
+      DrawPixelLine(expected, start, to, 0);
+    }
+  }
 }
 
 struct ClipCase {

@@ -15,6 +15,10 @@ using Whole = std::int64_t;
 constexpr double kFarthestCentre = 1099511627776.0;  // 2^40
 constexpr double kLongestRadius = 2 * kFarthestCentre;
 constexpr double kLongestCount = 1e15;
+// Lines whose ends lie within this many pixels of the origin are stepped with whole numbers:
+// every product stays within 64 bits, and within this reach the extended-precision equation
+// that places the pixels of farther lines is exact too, so both give the same pixels.
+constexpr Extended kWholeReach = 536870912.0L;  // 2^29
 
 bool IsFinite(PixelPoint point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
@@ -40,6 +44,44 @@ void ForOffsetsOnScreen(Whole centre, Whole size, Whole reach, Visit visit) {
   for (auto [low, high] : {std::pair{-centre, size - 1 - centre}, std::pair{centre - size + 1, centre}}) {
     for (Whole offset = std::max<Whole>(low, 0), last = std::min(high, reach); offset <= last; ++offset) {
       visit(offset);
+    }
+  }
+}
+
+// The largest whole number not above numerator / divisor, for a positive divisor.
+Whole FloorDivide(Whole numerator, Whole divisor) {
+  return numerator / divisor - (numerator % divisor < 0 ? 1 : 0);
+}
+
+// Puts, for every t from `first` to `last`, the pixel nearest to the line through (x0, y0)
+// and (x1, y1) at t, a half going to the larger coordinate, for |y1 − y0| ≤ |x1 − x0| ≠ 0.
+// With the ends ordered so that dx = x1 − x0 > 0 and dy = y1 − y0, that pixel is
+// y0 + floor((2(t − x0)·dy + dx) / 2dx), exactly; its quotient and remainder are carried
+// from one t to the next, so each step only adds.
+template <typename Put>
+void StepLine(Whole x0, Whole y0, Whole x1, Whole y1, Whole first, Whole last, Put put) {
+  if (x1 < x0) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  const Whole dx = x1 - x0;
+  const Whole dy = y1 - y0;
+  const Whole divisor = 2 * dx;
+  const Whole start = 2 * (first - x0) * dy + dx;
+  const Whole quotient = FloorDivide(start, divisor);
+  Whole other = y0 + quotient;
+  Whole remainder = start - quotient * divisor;  // 0 ≤ remainder < divisor
+  for (Whole t = first;; ++t) {
+    put(t, other);
+    if (t == last) return;
+    // |2dy| ≤ divisor, so one correction brings the remainder back into range.
+    remainder += 2 * dy;
+    if (remainder >= divisor) {
+      ++other;
+      remainder -= divisor;
+    } else if (remainder < 0) {
+      --other;
+      remainder += divisor;
     }
   }
 }
@@ -124,16 +166,28 @@ void DrawPixelLine(ScreenModel& screen, PixelPoint from, PixelPoint to, int colo
     }
     return;
   }
-  for (int t = static_cast<int>(first), end = static_cast<int>(last); t <= end; ++t) {
-    // The other coordinate of the exact line at t, the same from either end: for ends
-    // within 2^29 pixels every term is a whole number held exactly, so the nearest pixel
-    // is exact; for far ends it stays well-behaved where the line itself is.
-    const Extended other = (y0 * x1 - y1 * x0 + t * (y1 - y0)) / (x1 - x0);
+  const auto firstStep = static_cast<Whole>(first);
+  const auto lastStep = static_cast<Whole>(last);
+  const Whole otherSize = steep ? screen.Width() : screen.Height();
+  auto put = [&](Whole t, Whole other) {
+    if (other < 0 || other >= otherSize) return;
     if (steep) {
-      PutPixel(screen, NearestPixel(other), t, colour);
+      screen.SetPixel(static_cast<int>(other), static_cast<int>(t), colour);
     } else {
-      PutPixel(screen, t, NearestPixel(other), colour);
+      screen.SetPixel(static_cast<int>(t), static_cast<int>(other), colour);
     }
+  };
+  if (std::max({std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1)}) <= kWholeReach) {
+    StepLine(static_cast<Whole>(x0), static_cast<Whole>(y0), static_cast<Whole>(x1), static_cast<Whole>(y1),
+             firstStep, lastStep, put);
+    return;
+  }
+  for (Whole t = firstStep; t <= lastStep; ++t) {
+    // The other coordinate of the exact line at t, the same from either end; for far ends
+    // it stays well-behaved where the line itself is.
+    const Extended other = (y0 * x1 - y1 * x0 + t * (y1 - y0)) / (x1 - x0);
+    const double pixel = NearestPixel(other);
+    if (pixel >= 0 && pixel < otherSize) put(t, static_cast<Whole>(pixel));
   }
 }
 
