@@ -169,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DoubleVeeGroove, WeldMetalScreen,
     ::testing::Values(
+        // Before the clearing, at the last prompt, whose text ends in a blank.
+        WeldCase{"PromptsBeforeTheClearing", "6\r1\r.125\r.5\r.125\r",
+                 {"ENTER THICKNESS? 1", "ENTER ROOT FACE? .125", "ENTER DEPTH OF GROOVE FROM 1ST SIDE? .5",
+                  "ENTER ROOT OPENING? .125", "ENTER GROOVE ANGLE ? "}},
         WeldCase{"EmptyEntries", "6\r\r\r\r\r\r",
                  {"", "", "THE CROSS SECTIONAL AREA IS   0.000 SQUARE INCHES.", "",
                   "THE THEORETICAL WEIGHT PER LINEAR FOOT IS   0.000 POUNDS. ", "",
