@@ -3,6 +3,7 @@
 #include "calc/calculation_screens.h"
 #include "calc/continue_prompt.h"
 #include "calc/weld_metal_frame.h"
+#include "platform/math_library.h"
 #include "platform/numbers.h"
 #include "platform/operations.h"
 

@@ -1,15 +1,11 @@
 #include "calc/weld_metal_frame.h"
 
-#include <cmath>
-
 #include "platform/operations.h"
 
 void StartWeldMetalScreen() {
   SetScreenMode(ScreenMode::TwoColour);
   ClearScreen();
 }
-
-Extended Tangent(Number radians) { return std::tan(static_cast<double>(radians)); }
 
 void DrawBevelledLeftPlate() {
   DrawLine(10, 180, 240, 180);

@@ -2,10 +2,10 @@
 // the weld, the transducer and the sound beam) with the depth of the indication it finds.
 #include "ultrasonic/ultrasonic_simulation.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <string>
 
+#include "platform/math_library.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/operations.h"
@@ -22,11 +22,6 @@ constexpr int kBeam = 10;
 constexpr int kWeldOutline = 12;
 constexpr int kTransducer = 14;
 constexpr char kDegreeSign[] = "\xF8";
-
-// The trigonometry of a stored angle, taken in double precision.
-double Sine(Number radians) { return std::sin(static_cast<double>(radians)); }
-double Cosine(Number radians) { return std::cos(static_cast<double>(radians)); }
-double Tangent(Number radians) { return std::tan(static_cast<double>(radians)); }
 
 // The beam of the second and third legs: down to the lower surface, then reflected up.
 // The sideways run below the surface stays extended; only the sums are rounded.
