@@ -1,4 +1,5 @@
-// The text-screen operations, each one locked step over the shared screen model.
+// The text operations: the screen's text, typed keys and the printer page's lines. Each change
+// of the screen is one locked step over the shared screen model.
 #include "platform/operations.h"
 #include "platform/runtime.h"
 #include "platform/runtime_error.h"
@@ -29,13 +30,25 @@ void PrintText(std::string_view text, LineEnd end) {
   ChangeScreen([=](ScreenModel& screen) { screen.Print(text, end); });
 }
 
-void PrintUsing(std::string_view picture, TemplateValues values, LineEnd end) {
+namespace {
+
+// Builds a template's line and prints it with `print` (on the screen or the printer page). A
+// value that cannot be formatted is an illegal function call, raised once what was built
+// before it has been printed, without a line end.
+void PrintLineOf(std::string_view picture, TemplateValues values, LineEnd end,
+                 void (*print)(std::string_view, LineEnd)) {
   FormattedLine line = FormatUsing(picture, values);
   if (line.failed) {
-    if (!line.text.empty()) PrintText(line.text, NoLineEnd);
+    if (!line.text.empty()) print(line.text, NoLineEnd);
     RaiseError(error_number::kIllegalFunctionCall);
   }
-  PrintText(line.text, end);
+  print(line.text, end);
+}
+
+}  // namespace
+
+void PrintUsing(std::string_view picture, TemplateValues values, LineEnd end) {
+  PrintLineOf(picture, values, end, PrintText);
 }
 
 void TabTo(int column) {
@@ -58,25 +71,8 @@ std::string InKey() { return Runtime::Current().Keys().TryTake(); }
 
 std::string WaitForKey() { return Runtime::Current().Keys().Take(); }
 
-void Beep() {
-  Runtime& runtime = Runtime::Current();
-  runtime.Tones().StartTone(783.99, 0.2);
-  runtime.Time().Sleep(0.25);
-  runtime.Tones().EndTone();
-  runtime.SendPrinterPageIfDue();
-}
-
 void PrinterPrint(std::string_view text, LineEnd end) { Runtime::Current().AddToPrinter(text, end); }
 
 void PrinterPrintUsing(std::string_view picture, TemplateValues values, LineEnd end) {
-  FormattedLine line = FormatUsing(picture, values);
-  if (line.failed) {
-    if (!line.text.empty()) PrinterPrint(line.text, NoLineEnd);
-    RaiseError(error_number::kIllegalFunctionCall);
-  }
-  PrinterPrint(line.text, end);
+  PrintLineOf(picture, values, end, PrinterPrint);
 }
-
-Number RandomNumber() { return Runtime::Current().NextRandom(); }
-
-void EndProgram() { throw ProgramEnd{}; }
