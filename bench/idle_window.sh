@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Starts the window program on an X server of its own, measures the time to the menu's first
-# frame, leaves it idle at the menu for ten seconds, and prints what it cost:
-#   startup_to_menu: S s        launch until the window shows the menu (screenshot-polled)
-#   idle_cpu: S s               CPU time (user + system) used during the ten idle seconds
-#   total_cpu: S s              CPU time used from launch to the end of the idle wait
-#   peak_rss: N kB              the process's peak resident memory
-# usage: bench/idle_window.sh [BUILD_DIR]   (default: build)
+# Runs the window program on an X server of its own and prints what it costs, one
+# "name: value unit" a line:
+#   startup_to_menu: S s         launch until the window shows the menu, median of 10 starts
+#   empty_window_startup: S s    the same for an empty FreeGLUT window (bench/empty_window.cpp)
+#   startup_ratio: R x           the first over the second (target: at most 1.5)
+#   idle_cpu: R s/s              CPU seconds (user + system) per wall second, idle at the menu
+#                                for 10 s (target: below 0.001); the kernel counts CPU time in
+#                                ticks of 1/CLK_TCK s, so one tick in the ten seconds is 0.001
+#   peak_rss: N kB               peak resident memory after a visit to every screen (options 1
+#                                to 12, the ultrasonic one with the beep of a third leg)
+# A start is timed from launch until a screenshot of the window equals the expected first
+# frame; both programs are started in turn, ten times each, on the same display.
+# usage: bench/idle_window.sh [BUILD_DIR]   (default: build; needs weldcalc, weldcalc-headless
+#        and empty_window built there)
 set -euo pipefail
+export LC_ALL=C  # a point in $EPOCHREALTIME and in awk's numbers
 build=$(realpath "${1:-build}")
 scratch=$(mktemp -d)
 xvfb_pid=""
@@ -28,32 +36,111 @@ read -r -t 10 -u "$display_fd" number
 exec {display_fd}>&-
 export DISPLAY=":$number"
 
-"$build/weldcalc-headless" --png "$scratch/menu.png" </dev/null >/dev/null
-
-seconds_now() { date +%s.%N; }
-cpu_seconds() {  # user + system time of the process, from /proc
-  awk -v tick="$(getconf CLK_TCK)" '{ printf "%.2f", ($14 + $15) / tick }' "/proc/$1/stat"
+# Every key of a screen visit, Enter written as \r; the headless driver reads them as they
+# stand and xdotool types them by their key names. Each screen's continue question is
+# answered N; the rejected choice 99 at the end makes the last frame unlike any before it.
+visit_keys='1\r.2\r1\r.1\r.1\r.1\r.1\rN\r'
+visit_keys+='2\r.2\r1\r.2\r.1\r.1\r.1\r.1\r.01\r.001\rN\r'
+visit_keys+='3\r24\rWPS-1\rGMAW\rER70S-6\r.035\rBRIGHTWIRE\rCO2\r8\r.5\r3\r.75\r30\r.1\r'
+visit_keys+='WPS-2\rSMAW\rE7018\r1/8\rHARDWELD\r\r4\r.3\r2.5\r.9\rN\rN\r'
+visit_keys+='4\r.375\r.5\rN\r'
+visit_keys+='5\r1\r.125\r60\r.125\rN\r'
+visit_keys+='6\r1\r.125\r.5\r.125\r60\rN\r'
+visit_keys+='7\r1\r.125\r.125\r45\rN\r'
+visit_keys+='8\r1\r.5\r.125\r.125\r45\rN\r'
+visit_keys+='9\r1\r.5\r4\rN\r'
+visit_keys+='10\r.25\r.125\rN\r'
+visit_keys+='11\r30000\r150\r25\r10\rN\r'
+visit_keys+='12\r\r3\r60\r.5\r60\r\r\r1\rn\r'  # sound path 3 at 60 degrees in 0.5: the third leg beeps
+visit_keys+='99\r'
+key_names() {
+  printf '%b' "$1" | od -An -v -c | awk '{
+    for (i = 1; i <= NF; i++) {
+      k = $i
+      if (k == "\\r") k = "Return"; else if (k == ".") k = "period"; else if (k == "/") k = "slash"
+      else if (k == "-") k = "minus"
+      printf "%s ", k
+    } }'
 }
 
-start=$(seconds_now)
-"$build/weldcalc" >"$scratch/program.log" 2>&1 &
-program_pid=$!
-too_late() { (( $(echo "$(seconds_now) - $start > 10" | bc) )); }
-until window=$(xdotool search --name '^Untitled$'); do
-  too_late && { echo "no window appeared" >&2; exit 1; }
-  sleep 0.005
-done
-xdotool windowmove --sync "$window" 0 0  # without a window manager it stands at (-1, -1)
-until [ "$(import -window "$window" png:- | /usr/bin/compare -metric AE "$scratch/menu.png" - null: 2>&1)" = 0 ]; do
-  too_late && { echo "the menu did not appear" >&2; exit 1; }
-done
-shown=$(seconds_now)
+# The frames waited for, as raw RGB bytes, which a screenshot is compared with.
+"$build/weldcalc-headless" --png "$scratch/menu.png" </dev/null >/dev/null
+/usr/bin/convert "$scratch/menu.png" -depth 8 "rgb:$scratch/menu.rgb"
+/usr/bin/convert -size 640x400 'xc:rgb(0,0,170)' -depth 8 "rgb:$scratch/empty.rgb"
+beeps=$(printf '%b' "$visit_keys" | "$build/weldcalc-headless" --beeps --png "$scratch/visited.png" 2>&1 >/dev/null |
+  grep -c '^beep$' || true)
+[ "$beeps" = 1 ] || { echo "the screen visit's keys do not lead to the ultrasonic beep" >&2; exit 1; }
+/usr/bin/convert "$scratch/visited.png" -depth 8 "rgb:$scratch/visited.rgb"
 
-before=$(cpu_seconds "$program_pid")
+elapsed() { awk -v from="$1" -v to="$2" 'BEGIN { printf "%.6f", to - from }'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # user + system time of the process
+
+deadline=0
+allow() { deadline=$(awk -v now="$EPOCHREALTIME" -v seconds="$1" 'BEGIN { printf "%.6f", now + seconds }'); }
+too_late() { awk -v now="$EPOCHREALTIME" -v deadline="$deadline" 'BEGIN { exit !(now > deadline) }'; }
+# Waits until the window shows exactly the frame in the raw RGB file $1.
+wait_for_frame() {
+  until /usr/bin/import -window "$window" -depth 8 rgb:- 2>/dev/null | cmp -s - "$1"; do
+    if too_late; then echo "$2 did not appear" >&2; exit 1; fi
+  done
+}
+
+# Starts program $1 and sets $program_pid, $window and $startup (seconds until the window
+# shows the frame in the raw RGB file $2).
+start() {
+  local started=$EPOCHREALTIME
+  allow 10
+  "$1" >>"$scratch/program.log" 2>&1 &
+  program_pid=$!
+  until window=$(xdotool search --name '^Untitled$' 2>/dev/null); do
+    if too_late; then echo "no window appeared" >&2; exit 1; fi
+    sleep 0.005
+  done
+  xdotool windowmove --sync "$window" 0 0  # without a window manager it stands at (-1, -1)
+  wait_for_frame "$2" "the first frame of $1"
+  startup=$(elapsed "$started" "$EPOCHREALTIME")
+}
+# Stops the program and waits until the server has taken its window away, so that the next
+# start finds its own.
+stop() {
+  kill "$program_pid"
+  wait "$program_pid" 2>/dev/null || true
+  program_pid=""
+  allow 10
+  while xdotool search --name '^Untitled$' >/dev/null 2>&1; do
+    if too_late; then echo "the window stayed after its program ended" >&2; exit 1; fi
+    sleep 0.005
+  done
+}
+
+program_times=()
+empty_times=()
+for run in 1 2 3 4 5 6 7 8 9 10; do
+  start "$build/empty_window" "$scratch/empty.rgb"
+  empty_times+=("$startup")
+  stop
+  start "$build/weldcalc" "$scratch/menu.rgb"
+  program_times+=("$startup")
+  [ "$run" = 10 ] || stop
+done
+program_startup=$(median "${program_times[@]}")
+empty_startup=$(median "${empty_times[@]}")
+echo "startup_to_menu: $program_startup s"
+echo "empty_window_startup: $empty_startup s"
+echo "startup_ratio: $(awk -v a="$program_startup" -v b="$empty_startup" 'BEGIN { printf "%.2f", a / b }') x"
+
+# The last start stays at its menu.
+before=$(ticks "$program_pid")
+idle_from=$EPOCHREALTIME
 sleep 10
-after=$(cpu_seconds "$program_pid")
+after=$(ticks "$program_pid")
+idle_to=$EPOCHREALTIME
+echo "idle_cpu: $(awk -v ticks="$((after - before))" -v tick="$(getconf CLK_TCK)" -v wall="$(elapsed "$idle_from" "$idle_to")" \
+  'BEGIN { printf "%.4f", ticks / tick / wall }') s/s"
 
-echo "startup_to_menu: $(echo "$shown - $start" | bc -l | xargs printf '%.3f') s"
-echo "idle_cpu: $(echo "$after - $before" | bc -l | xargs printf '%.2f') s"
-echo "total_cpu: $after s"
+xdotool windowfocus --sync "$window"
+xdotool key --delay 10 $(key_names "$visit_keys")
+allow 30
+wait_for_frame "$scratch/visited.rgb" "the menu after the screen visit"
 echo "peak_rss: $(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status") kB"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds in release mode and prints the benchmark figures, one "name: value unit" a line:
-# the headless program's speed and memory, then the window program's idle CPU use.
+# the headless program's speed and memory, then the window program's start-up (beside an
+# empty FreeGLUT window's), idle CPU use and memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=build-release
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 targets=(headless_bench)
-[ -e bench/idle_window.sh ] && targets+=(weldcalc weldcalc-headless)
+[ -e bench/idle_window.sh ] && targets+=(weldcalc weldcalc-headless empty_window)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 "$build/headless_bench"
 if [ -e bench/idle_window.sh ]; then
