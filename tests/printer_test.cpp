@@ -89,7 +89,7 @@ class PrinterTest : public ::testing::Test {
     if (!real::ProgramBuilt()) GTEST_SKIP() << "the window program is not built";
     if (geteuid() != 0) GTEST_SKIP() << "the print queue's settings go to /etc/cups: run as root";
     expected_ = RunHeadless(PrintedCopyKeys());
-    if (expected_.sheets.empty()) GTEST_SKIP() << "the printed copy is not there yet";
+    ASSERT_FALSE(expected_.sheets.empty()) << "the cost comparison printed nothing";
   }
 
   // The one PDF printed: one page whose image is the sheet.

@@ -20,7 +20,7 @@ double StatValue(const std::string& stat, const std::string& name) {
 TEST(Tone, TheBeepIsAFifthOfASecondAt784Hertz) {
   if (!real::ProgramBuilt()) GTEST_SKIP() << "the window program is not built";
   HeadlessResult expected = RunHeadless(kThirdLegKeys);
-  if (expected.beeps != 1) GTEST_SKIP() << "the ultrasonic simulation's beep is not there yet";
+  ASSERT_EQ(expected.beeps, 1) << "the keys do not lead to the third leg's beep";
 
   TempDir scratch;
   std::string wave = scratch / "tone.wav";

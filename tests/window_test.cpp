@@ -3,6 +3,7 @@
 // program ends with code 0 when its flow ends or its window is closed.
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <vector>
 
 #include "real_parts.h"
@@ -12,6 +13,15 @@ namespace {
 using real::HeadlessKeys;
 using real::ProgramWindow;
 using real::TempDir;
+
+// A case's name as a test name: its letters and digits.
+std::string CaseName(const char* name) {
+  std::string result;
+  for (const char* c = name; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) result += *c;
+  }
+  return result;
+}
 
 class WindowTest : public ::testing::Test {
  protected:
@@ -36,8 +46,7 @@ struct ScreenCase {
 };
 
 // Each case starts the program afresh and types its steps; after each step the window must
-// show what the headless run of the keys so far shows, at that screen's size. Cases whose
-// screens are not there yet are skipped.
+// show what the headless run of the keys so far shows, at that screen's size.
 const ScreenCase kScreenCases[] = {
     {"menu at start-up", {{"", ScreenMode::Text}}},
     {"rejected menu choice", {{"9 9 Return", ScreenMode::Text}}},
@@ -65,7 +74,7 @@ TEST_P(WindowScreenTest, ShowsWhatTheHeadlessRunShows) {
   for (const Step& step : GetParam().steps) {
     keys += std::string(" ") + step.keys;
     expected.push_back(RunHeadless(HeadlessKeys(keys)));
-    if (expected.back().screen.Mode() != step.mode) GTEST_SKIP() << "the screen of these keys is not there yet";
+    ASSERT_EQ(expected.back().screen.Mode(), step.mode) << "the keys " << keys << " lead to another screen";
   }
 
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -82,13 +91,7 @@ TEST_P(WindowScreenTest, ShowsWhatTheHeadlessRunShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, WindowScreenTest, ::testing::ValuesIn(kScreenCases),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
-                           std::string name;
-                           for (const char* c = info.param.name; *c; ++c) {
-                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                           }
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return CaseName(info.param.name); });
 
 TEST_F(WindowTest, StaysAtTheScreensSizeWhenResized) {
   window_->Xdotool("windowsize " + window_->Window() + " 800 600");
@@ -96,18 +99,48 @@ TEST_F(WindowTest, StaysAtTheScreensSizeWhenResized) {
   EXPECT_TRUE(difference.sameSize && difference.differing == 0) << difference;
 }
 
-TEST_F(WindowTest, ClosingTheWindowEndsTheProgramWithCodeZero) {
-  window_->Type("1 Return 0 period");  // waiting in the middle of a prompt
-  ASSERT_EQ(window_->WaitUntilShowing(RunHeadless(HeadlessKeys("1 Return 0 period")).screen).differing, 0);
+struct WaitCase {
+  const char* name;
+  const char* keys;   // xdotool key names that lead to the wait
+  const char* shows;  // a line of the screen at that wait
+};
+
+// Every kind of wait the flow can be closed at. Closing with a printer page pending is
+// PrinterTest.SendsThePendingPageWhenTheWindowIsClosed, which also checks the page comes out.
+const WaitCase kWaitCases[] = {
+    {"menu", "", "SELECT AN OPTION ?"},
+    {"middle of a prompt", "1 Return 0 period", "ENTER PERCENTAGE OF CARBON? 0."},
+    // Legs whose area is beyond a number: the error handler waits for a key.
+    {"error message", "4 Return 1 E 2 0 Return 1 E 2 0 Return", "An illegal function call has been made."},
+    {"credits", "1 3 Return", "PRESS ANY KEY TO CONTINUE"},
+};
+
+void PrintTo(const WaitCase& waitCase, std::ostream* out) { *out << waitCase.name; }
+
+class WindowCloseTest : public WindowTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WindowCloseTest, ClosingTheWindowEndsTheProgramWithCodeZero) {
+  HeadlessResult expected = RunHeadless(HeadlessKeys(GetParam().keys));
+  std::vector<std::string> rows = TextGrid(expected.screen);
+  const std::string shows = GetParam().shows;
+  ASSERT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.starts_with(shows); }))
+      << "no row starts with \"" << shows << "\": the keys lead elsewhere";
+  window_->Type(GetParam().keys);
+  real::PixelDifference difference = window_->WaitUntilShowing(expected.screen);
+  ASSERT_TRUE(difference.sameSize && difference.differing == 0) << difference;
+
   real::CommandResult closed = window_->Close();
   ASSERT_EQ(closed.status, 0) << closed.output;
   EXPECT_EQ(window_->Program().WaitExit(), std::optional<int>(0)) << window_->Log();
   EXPECT_EQ(window_->Log(), "");
 }
 
+INSTANTIATE_TEST_SUITE_P(Waits, WindowCloseTest, ::testing::ValuesIn(kWaitCases),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) { return CaseName(info.param.name); });
+
 TEST_F(WindowTest, TheCreditsKeyEndsTheProgramWithCodeZero) {
   HeadlessResult credits = RunHeadless(HeadlessKeys("1 3 Return"));
-  if (credits.ended) GTEST_SKIP() << "the credits screen is not there yet";
+  ASSERT_FALSE(credits.ended) << "the credits screen ends the program without waiting for a key";
   window_->Type("1 3 Return");
   ASSERT_EQ(window_->WaitUntilShowing(credits.screen).differing, 0);
 
