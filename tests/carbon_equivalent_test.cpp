@@ -18,56 +18,52 @@ std::string AstmLine(const std::string& field) {
   return "THE CARBON EQUIVALENT FOR THIS MATERIAL IS " + field + " % ";
 }
 
-void ExpectRows(const Scenario& run, const std::vector<std::string>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(run.Row(static_cast<int>(i) + 1), Padded(rows[i])) << "row " << i + 1;
-  }
-}
-
 TEST(CarbonEquivalent, ShowsHeadingPromptsAndResultOnTheirRows) {
   Scenario run = RunProgram("1\r0.2\r1.2\r0.1\r0.05\r0.02\r0.15\r");
-  ExpectRows(run, {
-                      "",
-                      "**************** CARBON EQUIVELENT PROGRAM **************",
-                      "",
-                      "ENTER PERCENTAGE OF CARBON? 0.2",
-                      "ENTER PERCENTAGE OF MANGANESE? 1.2",
-                      "ENTER PERCENTAGE OF NICKEL? 0.1",
-                      "ENTER PERCENTAGE OF CHROMIUM? 0.05",
-                      "ENTER PERCENTAGE OF MOLYBDENUM? 0.02",
-                      "ENTER PERCENTAGE OF COPPER? 0.15",
-                      "",
-                      CarbonLine("0.416"),
-                      "",
-                      "WOULD YOU LIKE TO CONTINUE ? ",
-                      "",
-                  });
+  const std::vector<std::string> rows{
+      "",
+      "**************** CARBON EQUIVELENT PROGRAM **************",
+      "",
+      "ENTER PERCENTAGE OF CARBON? 0.2",
+      "ENTER PERCENTAGE OF MANGANESE? 1.2",
+      "ENTER PERCENTAGE OF NICKEL? 0.1",
+      "ENTER PERCENTAGE OF CHROMIUM? 0.05",
+      "ENTER PERCENTAGE OF MOLYBDENUM? 0.02",
+      "ENTER PERCENTAGE OF COPPER? 0.15",
+      "",
+      CarbonLine("0.416"),
+      "",
+      "WOULD YOU LIKE TO CONTINUE ? ",
+      "",
+  };
+  EXPECT_TRUE(ShowsRows(run, 1, rows));
 }
 
 TEST(CarbonEquivalentAstmA20, ShowsHeadingPromptsAndResultOnTheirRows) {
   Scenario run = RunProgram("2\r0.2\r1.2\r0.3\r0.15\r0.1\r0.05\r0.02\r0.03\r0.001\r");
-  ExpectRows(run, {
-                      "",
-                      "",
-                      "This Program Calculates The Carbon Equivelent Using The Formulas Given in",
-                      "ASTM A-20.",
-                      "",
-                      "",
-                      "ENTER CARBON? 0.2",
-                      "ENTER MANGANESE? 1.2",
-                      "ENTER SILICON? 0.3",
-                      "ENTER COPPER? 0.15",
-                      "ENTER NICKEL? 0.1",
-                      "ENTER CHROMIUM? 0.05",
-                      "ENTER MOLYBDENUM? 0.02",
-                      "ENTER VANADIUM? 0.03",
-                      "ENTER BORON? 0.001",
-                      "",
-                      AstmLine(" 0.437"),
-                      "",
-                      "WOULD YOU LIKE TO CONTINUE ? ",
-                      "",
-                  });
+  const std::vector<std::string> rows{
+      "",
+      "",
+      "This Program Calculates The Carbon Equivelent Using The Formulas Given in",
+      "ASTM A-20.",
+      "",
+      "",
+      "ENTER CARBON? 0.2",
+      "ENTER MANGANESE? 1.2",
+      "ENTER SILICON? 0.3",
+      "ENTER COPPER? 0.15",
+      "ENTER NICKEL? 0.1",
+      "ENTER CHROMIUM? 0.05",
+      "ENTER MOLYBDENUM? 0.02",
+      "ENTER VANADIUM? 0.03",
+      "ENTER BORON? 0.001",
+      "",
+      AstmLine(" 0.437"),
+      "",
+      "WOULD YOU LIKE TO CONTINUE ? ",
+      "",
+  };
+  EXPECT_TRUE(ShowsRows(run, 1, rows));
 }
 
 // Chemistries whose results lie next to a rounding boundary at the third decimal: summed in

@@ -81,21 +81,16 @@ TEST(ContinuePrompt, TheThirdInvalidAnswerLeadsToTheMenu) {
 
   Asked thrice = Ask("X\rX\rX\r", false);
   EXPECT_EQ(thrice.again, std::optional<bool>(false));
-  const std::vector<std::string> rows{kQuestion + std::string("X"), kPlease, kQuestion + std::string("X"),
-                                      kPlease, kQuestion + std::string("X"), kPlease, ""};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(thrice.run.Row(static_cast<int>(i) + 1), Padded(rows[i])) << "row " << i + 1;
-  }
+  EXPECT_TRUE(ShowsRows(thrice.run, 1,
+                        {kQuestion + std::string("X"), kPlease, kQuestion + std::string("X"), kPlease,
+                         kQuestion + std::string("X"), kPlease, ""}));
 }
 
 TEST(ContinuePrompt, WithItsFlagABlankLineComesBeforeEveryAsking) {
   Asked asked = Ask("X\rYES\r", true);
   EXPECT_EQ(asked.again, std::optional<bool>(true));
-  const std::vector<std::string> rows{"", kQuestion + std::string("X"), kPlease, "", kQuestion + std::string("YES"),
-                                      ""};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(asked.run.Row(static_cast<int>(i) + 1), Padded(rows[i])) << "row " << i + 1;
-  }
+  EXPECT_TRUE(
+      ShowsRows(asked.run, 1, {"", kQuestion + std::string("X"), kPlease, "", kQuestion + std::string("YES"), ""}));
 }
 
 const std::string kCarbonPromptsEmpty = Repeat(6, "\r");
@@ -104,11 +99,8 @@ TEST(ContinuePrompt, ARepeatedScreenCountsInvalidAnswersAfresh) {
   const std::string repeated = "1\r" + kCarbonPromptsEmpty + "X\rX\rY\r" + kCarbonPromptsEmpty + "X\rX\r";
   Scenario stillAsking = RunProgram(repeated);
   EXPECT_EQ(stillAsking.Row(4), Padded("ENTER PERCENTAGE OF CARBON? ")) << "row 4: the screen ran again";
-  const std::vector<std::string> rows{kQuestion + std::string("X"), kPlease, kQuestion + std::string("X"), kPlease,
-                                      kQuestion};
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(stillAsking.Row(13 + static_cast<int>(i)), Padded(rows[i])) << "row " << 13 + i;
-  }
+  EXPECT_TRUE(ShowsRows(stillAsking, 13,
+                        {kQuestion + std::string("X"), kPlease, kQuestion + std::string("X"), kPlease, kQuestion}));
 
   EXPECT_TRUE(ShowsFreshMenu(RunProgram(repeated + "X\r"))) << "the third invalid answer of this run";
 }

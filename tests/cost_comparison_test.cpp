@@ -104,10 +104,7 @@ TEST(ProcedureEntry, ShowsItsLinesAndPromptsInOrder) {
   };
   for (const auto& c : cases) {
     EntryRun entry = RunEntry(c.entry, 24, keys);
-    for (int row = 1; row <= 25; ++row) {
-      std::string expected = row <= 18 ? c.rows[static_cast<std::size_t>(row - 1)] : "";
-      EXPECT_EQ(entry.scenario.Row(row), Padded(expected)) << c.what << ", row " << row;
-    }
+    EXPECT_TRUE(ShowsOnlyRows(entry.scenario, c.rows)) << c.what;
   }
 }
 
@@ -207,10 +204,7 @@ TEST(CostComparisonFlow, ContinueQuestionFollowsABlankLineEachTime) {
       "",
       "WOULD YOU LIKE TO CONTINUE ? ",
   };
-  for (int row = 1; row <= 25; ++row) {
-    std::string expected = row <= 8 ? rows[static_cast<std::size_t>(row - 1)] : "";
-    EXPECT_EQ(scenario.Row(row), Padded(expected)) << "row " << row;
-  }
+  EXPECT_TRUE(ShowsOnlyRows(scenario, rows));
 }
 
 TEST(CostComparisonFlow, ContinueAnswerRunsAgainOrShowsTheMenu) {

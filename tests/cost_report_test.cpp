@@ -15,10 +15,7 @@ Scenario RunComparison(const ComparisonKeys& keys) { return RunProgram("3\r" + k
 
 TEST(CostReport, ShowsTheWorkedPassFromRowOne) {
   Scenario scenario = RunComparison(WorkedPass());
-  const std::vector<std::string> report = WorkedPassReport();
-  for (int row = 1; row <= 22; ++row) {
-    EXPECT_EQ(scenario.Row(row), Padded(report[static_cast<std::size_t>(row - 1)])) << "row " << row;
-  }
+  EXPECT_TRUE(ShowsRows(scenario, 1, WorkedPassReport()));
   EXPECT_EQ(scenario.Row(23), Padded("Would you like a printed copy ? "));
   EXPECT_EQ(scenario.Row(24), Padded(""));
 }
@@ -125,10 +122,8 @@ TEST(CostReport, StopsAtAValueItCannotFormat) {
     ComparisonKeys keys = WorkedPass();
     c.change(keys);
     Scenario scenario = RunComparison(keys);
-    for (int row = 1; row <= 9; ++row) {
-      EXPECT_EQ(scenario.Row(row), Padded(WorkedPassReport()[static_cast<std::size_t>(row - 1)]))
-          << c.what << ", row " << row;
-    }
+    const std::vector<std::string> report = WorkedPassReport();
+    EXPECT_TRUE(ShowsRows(scenario, 1, {report.begin(), report.begin() + 9})) << c.what << ", rows 1 to 9";
     for (const auto& [row, text] : c.rows) EXPECT_EQ(scenario.Row(row), Padded(text)) << c.what << ", row " << row;
   }
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-// Rows 1 to 21 as they stand when the screen waits for its key; row 22 holds the prompt.
-const std::vector<std::string> kFramedRows{
+// The rows as they stand when the screen waits for its key, every row below them blank.
+const std::vector<std::string> kWaitingRows{
       "********************************************************************************",
       "*                                                                              *",
       "*                                                                              *",
@@ -32,19 +32,12 @@ const std::vector<std::string> kFramedRows{
       "*                                                                              *",
       "*                                                                              *",
       "********************************************************************************",
+      "PRESS ANY KEY TO CONTINUE",
 };
-
-void ExpectCreditsScreen(const Scenario& run, const std::string& what) {
-  for (int row = 1; row <= 21; ++row) {
-    EXPECT_EQ(run.Row(row), kFramedRows[static_cast<std::size_t>(row - 1)]) << what << ": row " << row;
-  }
-  EXPECT_EQ(run.Row(22), Padded("PRESS ANY KEY TO CONTINUE")) << what << ": row 22, columns 1 to 25";
-  for (int row = 23; row <= 25; ++row) EXPECT_EQ(run.Row(row), Padded("")) << what << ": row " << row;
-}
 
 TEST(CreditsScreen, DrawsFrameBannerAndNoticesThenWaitsForAKey) {
   Scenario run = RunProgram("13\r");
-  ExpectCreditsScreen(run, "waiting");
+  EXPECT_TRUE(ShowsOnlyRows(run, kWaitingRows));
   EXPECT_EQ(run.Row(6).substr(0, 1), " ") << "row 6, column 1: the banner's blank replaces the frame";
   EXPECT_EQ(run.Row(6).substr(78), " *") << "row 6, columns 79 and 80: blank, then the frame";
   EXPECT_FALSE(run.ended);
@@ -56,7 +49,7 @@ TEST(CreditsScreen, AnyKeyEndsTheProgramWithNothingMoreShown) {
   for (const auto& [what, key] : keys) {
     Scenario run = RunProgram("13\r" + key + "1\r");
     EXPECT_TRUE(run.ended) << what;
-    ExpectCreditsScreen(run, what);
+    EXPECT_TRUE(ShowsOnlyRows(run, kWaitingRows)) << what;
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 struct Message {
   int errorNumber;
-  std::vector<const char*> rows;  // rows 1 onwards
+  std::vector<std::string> rows;  // rows 1 onwards
 };
 
 void PrintTo(const Message& message, std::ostream* out) { *out << "error " << message.errorNumber; }
@@ -24,9 +24,7 @@ class ErrorMessage : public ::testing::TestWithParam<Message> {};
 TEST_P(ErrorMessage, IsPrintedAndWaitsForAKey) {
   const Message& message = GetParam();
   Scenario run = RunProcedure("", [&] { ErrorHandler(message.errorNumber); });
-  for (std::size_t i = 0; i < message.rows.size(); ++i) {
-    EXPECT_EQ(run.Row(static_cast<int>(i) + 1), Padded(message.rows[i])) << "row " << i + 1;
-  }
+  EXPECT_TRUE(ShowsRows(run, 1, message.rows));
   EXPECT_EQ(run.Row(static_cast<int>(message.rows.size()) + 1), Padded("")) << "nothing after the message";
   EXPECT_FALSE(run.ended) << "waiting for the key";
 

@@ -36,9 +36,7 @@ TEST(HeatInput, ShowsPromptsAndResultsOnTheirRows) {
       "WOULD YOU LIKE TO CONTINUE ? ",
       "",
   };
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    EXPECT_EQ(run.Row(static_cast<int>(i) + 1), Padded(rows[i])) << "row " << i + 1;
-  }
+  EXPECT_TRUE(ShowsRows(run, 1, rows));
 }
 
 const std::string kInfinite = NumberText(std::numeric_limits<Number>::infinity());

@@ -96,13 +96,9 @@ TEST(MainMenu, RejectionsScrollRowsOneTo24AndLeaveRow25Empty) {
   for (int rejections : {3, 4, 5, 9}) {
     Scenario run = RunProgram(Repeat(rejections, "14\r"));
     std::vector<std::string> lines = Transcript(rejections);
-    std::size_t firstShown = lines.size() > 24 ? lines.size() - 24 : 0;
-    for (int row = 1; row <= 24; ++row) {
-      std::size_t line = firstShown + static_cast<std::size_t>(row - 1);
-      EXPECT_EQ(run.Row(row), Padded(line < lines.size() ? lines[line] : ""))
-          << rejections << " rejections: row " << row;
-    }
-    EXPECT_EQ(run.Row(25), Padded("")) << rejections << " rejections: row 25";
+    // Rows 1 to 24 show the last 24 lines; row 25 stays blank.
+    if (lines.size() > 24) lines.erase(lines.begin(), lines.end() - 24);
+    EXPECT_TRUE(ShowsOnlyRows(run, lines)) << rejections << " rejections";
     EXPECT_EQ(ColoursOfRows(run.screen, 25, 25), (std::vector<int>{1}))
         << rejections << " rejections: row 25 stays blue";
   }

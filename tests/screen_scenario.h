@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,14 +78,32 @@ inline std::vector<std::string> MenuRows() {
   };
 }
 
-// Whether the screen shows the freshly drawn menu: rows 1 to 17 as above, rows 18 to 25 blank.
-inline ::testing::AssertionResult ShowsFreshMenu(const Scenario& scenario) {
-  std::vector<std::string> expected = MenuRows();
-  expected.resize(25);
-  for (int row = 1; row <= 25; ++row) {
-    if (scenario.Row(row) != Padded(expected[static_cast<std::size_t>(row - 1)])) {
-      return ::testing::AssertionFailure() << "row " << row << " reads \"" << scenario.Row(row) << "\"";
+// Whether rows `firstRow` onwards read `rows`, each padded to 80 columns. Every row that
+// differs is named, with what it reads and what it should read.
+inline ::testing::AssertionResult ShowsRows(const Scenario& scenario, int firstRow,
+                                            const std::vector<std::string>& rows) {
+  std::ostringstream differences;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = firstRow + static_cast<int>(i);
+    const std::string expected = Padded(rows[i]);
+    if (row < 1 || row > static_cast<int>(scenario.rows.size())) {
+      differences << "\n  row " << row << " is not on the screen";
+    } else if (scenario.Row(row) != expected) {
+      differences << "\n  row " << row << "\n    reads    \"" << scenario.Row(row) << "\"\n    expected \"" << expected
+                  << '"';
     }
   }
-  return ::testing::AssertionSuccess();
+  if (differences.str().empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differences.str();
+}
+
+// Whether the screen shows `rows` from row 1 and every row below them blank.
+inline ::testing::AssertionResult ShowsOnlyRows(const Scenario& scenario, std::vector<std::string> rows) {
+  if (rows.size() < scenario.rows.size()) rows.resize(scenario.rows.size());
+  return ShowsRows(scenario, 1, rows);
+}
+
+// Whether the screen shows the freshly drawn menu: rows 1 to 17 as above, every row below blank.
+inline ::testing::AssertionResult ShowsFreshMenu(const Scenario& scenario) {
+  return ShowsOnlyRows(scenario, MenuRows());
 }

@@ -31,11 +31,7 @@ TEST_P(WeldMetalScreen, ShowsItsRows) {
   const WeldCase& weldCase = GetParam();
   Scenario run = RunProgram(weldCase.keys);
   EXPECT_EQ(run.screen.Mode(), ScreenMode::TwoColour);
-  for (int row = 1; row <= 25; ++row) {
-    const std::size_t index = static_cast<std::size_t>(row - 1);
-    const std::string expected = index < weldCase.rows.size() ? weldCase.rows[index] : "";
-    EXPECT_EQ(run.Row(row), Padded(expected)) << "row " << row;
-  }
+  EXPECT_TRUE(ShowsOnlyRows(run, weldCase.rows));
 }
 
 std::string CaseName(const ::testing::TestParamInfo<WeldCase>& info) { return info.param.name; }
