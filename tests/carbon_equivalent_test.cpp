@@ -105,7 +105,6 @@ struct Formatting {
 };
 void PrintTo(const Formatting& value, std::ostream* out) { *out << value.name; }
 
-
 class ResultTemplate : public ::testing::TestWithParam<Formatting> {};
 
 TEST_P(ResultTemplate, FormatsTheCarbonEquivalent) {
@@ -127,6 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Formatting{"NegativeBelowOne", "-0.25", "-.250", "-0.250"},
                       Formatting{"NegativeOneAndAHalf", "-1.5", "%-1.500", "-1.500"},
                       Formatting{"NegativeTen", "-10", "%-10.000", "%-10.000"}),
-    [](const ::testing::TestParamInfo<Formatting>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

@@ -35,7 +35,6 @@ struct Answer {
 };
 void PrintTo(const Answer& value, std::ostream* out) { *out << value.name; }
 
-
 class ContinueAnswer : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(ContinueAnswer, IsJudgedAfterCapitalsWithoutTrimming) {
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{"BlankThenN", " N", Outcome::AskedAgain},
                       Answer{"Empty", "", Outcome::AskedAgain},
                       Answer{"TwoQuotes", "\"\"", Outcome::AskedAgain}),
-    [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ContinuePrompt, TheThirdInvalidAnswerLeadsToTheMenu) {
   Asked twice = Ask("X\rX\r", false);

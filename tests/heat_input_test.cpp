@@ -50,7 +50,6 @@ struct Case {
 };
 void PrintTo(const Case& value, std::ostream* out) { *out << value.name; }
 
-
 class HeatInputResults : public ::testing::TestWithParam<Case> {};
 
 TEST_P(HeatInputResults, AreStandardNumberText) {
@@ -74,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ExtendedPrecision", "30000\r185.4\r15\r23.8\r", " 7010.924 ", " 5.562 "},
         Case{"NoMaximumGivesAnInfiniteSpeed", "\r150\r25\r10\r", " 22500 ", kInfinite},
         Case{"NothingEnteredGivesAnUndefinedSpeed", "\r\r\r\r", " 0 ", kUndefined}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace

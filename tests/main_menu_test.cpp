@@ -42,7 +42,6 @@ struct Rejection {
 };
 void PrintTo(const Rejection& value, std::ostream* out) { *out << value.name; }
 
-
 class MenuRejection : public ::testing::TestWithParam<Rejection> {};
 
 TEST_P(MenuRejection, PrintsTheChoiceAsNumberTextAndAsksAgainBelow) {
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Rejection{"HexadecimalMinusOne", "&HFFFF\r", "SELECT AN OPTION ? &HFFFF", "-1 IS NOT A VALID SELECTION"},
         Rejection{"OctalMinusOne", "&o177777\r", "SELECT AN OPTION ? &o177777", "-1 IS NOT A VALID SELECTION"},
         Rejection{"AmpersandAndLetterAlone", "&H\r", "SELECT AN OPTION ? &H", " 0 IS NOT A VALID SELECTION"}),
-    [](const ::testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(MainMenu, ThirteenInAnyFormShowsTheCreditsAtOnce) {
   for (const char* keys : {"13\r", "&HD\r", "&o15\r", "14\r13\r"}) {

@@ -21,6 +21,14 @@ struct Scenario {
   const std::string& Row(int row) const { return rows.at(static_cast<std::size_t>(row - 1)); }
 };
 
+// Names each case of a parameterised test after its `name`.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
+
 // The whole program from start-up, with `keys` typed.
 inline Scenario RunProgram(std::string_view keys) {
   HeadlessResult result = RunHeadless(keys);

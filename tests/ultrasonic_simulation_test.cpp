@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "screen_scenario.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"5", "0", "1"},
                  "Depth of Indication 0 in  Distance from Trans. 0 in",
                  0}),
-    [](const testing::TestParamInfo<BeamCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(UltrasonicSimulation, SoundPathShowsAsTypedWhileItsDepthIsCut) {
   HeadlessResult result = RunHeadless(VisitKeys({".7", "0", "1"}));
@@ -290,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnfilledCase{"RootFaceHalfTheThickness", {"1", "45", "1", "60", ".5"}},
                     UnfilledCase{"RootFaceTheWholeThickness", {"1", "45", "1", "60", "1"}},
                     UnfilledCase{"NoGrooveAngle", {"1", "45", "1", "0"}}),
-    [](const testing::TestParamInfo<UnfilledCase>& info) { return info.param.name; });
+    CaseName());
 
 // A groove face wider than a Number holds: the outline cannot be drawn and is left out,
 // the rest of the pass goes on as usual.
@@ -335,6 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RepeatCase{"Empty", "", false}, RepeatCase{"YE", "YE", false},
                     RepeatCase{"BlankBeforeY", " Y", false},
                     RepeatCase{"BlankAfterYes", "YES ", false}),
-    [](const testing::TestParamInfo<RepeatCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -34,8 +34,6 @@ TEST_P(WeldMetalScreen, ShowsItsRows) {
   EXPECT_TRUE(ShowsOnlyRows(run, weldCase.rows));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<WeldCase>& info) { return info.param.name; }
-
 INSTANTIATE_TEST_SUITE_P(
     FilletWeld, WeldMetalScreen,
     ::testing::Values(
@@ -69,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"ENTER 1st LEG SIZE? 1E19", "ENTER 2nd LEG SIZE? 3E19", "",
                   "THE CROSS SECTIONAL AREA OF THIS WELD IS %15000000027488778788890199714057263513",
                   "6.000 SQUARE INCHES", "", kIllegal, kPressAnyKey}}),
-    CaseName);
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     PlugWelds, WeldMetalScreen,
@@ -106,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeldCase{"UndefinedWeight", "9\r1E20\r0\r2\r",
                  {"DIAMETER PLUG HOLES? 1E20", "MATERIAL THICKNESS? 0", "NUMBER OF HOLES? 2",
                   std::string("THESE   2 WILL REQUIRE ") + kIllegal, kPressAnyKey}}),
-    CaseName);
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     SquareGroove, WeldMetalScreen,
@@ -134,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "AND WILL REQUIRE  -0.425 POUNDS OF WELD METAL PER FOOT.", "", kQuestion}},
         WeldCase{"InfiniteArea", "10\r1E20\r1E20\r",
                  {"MATERIAL THICKNESS? 1E20", "ROOT OPENING? 1E20", "", kCaution, "", kIllegal, kPressAnyKey}}),
-    CaseName);
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     SingleVeeGroove, WeldMetalScreen,
@@ -159,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeldCase{"InfiniteArea", "5\r1E20\r0\r60\r0\r",
                  {"ENTER THE MATERIAL THICKNESS? 1E20", "ENTER THE ROOT FACE? 0", "ENTER THE GROOVE ANGLE? 60",
                   "ENTER THE ROOT OPENING? 0", "", kIllegal, kPressAnyKey}}),
-    CaseName);
+    CaseName());
 
 // The results stand on a cleared screen: the prompts are gone.
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "THE ESTIMATED WEIGHT PER LINEAR FOOT IS   1.489 POUNDS. ", "", kQuestion}},
         // The second side's squared depth is infinite and its tangent 0: undefined.
         WeldCase{"UndefinedArea", "6\r1E20\r\r\r\r\r", {"", "", kIllegal, kPressAnyKey}}),
-    CaseName);
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     SingleBevelGroove, WeldMetalScreen,
@@ -201,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeldCase{"InfiniteArea", "7\r1E20\r0\r0\r45\r",
                  {"ENTER THICKNESS? 1E20", "ENTER ROOT FACE? 0", "ENTER ROOT OPENING? 0", "ENTER GROOVE ANGLE? 45", "",
                   kIllegal, kPressAnyKey}}),
-    CaseName);
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     DoubleBevelGroove, WeldMetalScreen,
@@ -225,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         WeldCase{"InfiniteArea", "8\r1E20\r0\r0\r0\r45\r",
                  {"THICKNESS? 1E20", "DEPTH OF GROOVE FROM EITHER SIDE? 0", "ROOT FACE? 0", "ROOT OPENING? 0",
                   "GROOVE ANGLE? 45", "", kIllegal, kPressAnyKey}}),
-    CaseName);
+    CaseName());
 
 // The caution line stands on row 4 only for a stored thickness strictly above 0.25.
 TEST(SquareGroove, CautionsOnlyAboveAQuarterInch) {

@@ -175,8 +175,7 @@ TEST_P(WeldMetalSketch, LightsExactlyThePixelsOfItsLines) {
   EXPECT_TRUE(expected.Matches(run.screen, kBelowFirstRow, [](Pixel) { return false; }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WeldMetalSketch, ::testing::ValuesIn(kSketches),
-                         [](const ::testing::TestParamInfo<Sketch>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, WeldMetalSketch, ::testing::ValuesIn(kSketches), CaseName());
 
 // The plug-weld sketch: four rectangles exactly, and the hole's ellipse, whose pixels are the
 // platform's choice, checked for its extent, its closed outline and its symmetry.
