@@ -66,8 +66,3 @@ void KeyBuffer::Close() {
   }
   ready_.notify_all();
 }
-
-bool KeyBuffer::Closed() const {
-  std::lock_guard lock(mutex_);
-  return closed_;
-}

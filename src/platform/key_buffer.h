@@ -27,10 +27,9 @@ class KeyBuffer {
   std::string Take();
   // Ends every wait, now and later, with ProgramEnd.
   void Close();
-  bool Closed() const;
 
  private:
-  mutable std::mutex mutex_;
+  std::mutex mutex_;
   std::condition_variable ready_;
   struct Entry {
     std::string key;

@@ -35,9 +35,8 @@ class PrinterPage {
   static constexpr double kIdleSeconds = 10.0;
 
   // Adds text at the print position at time `now`; text past column 80 goes on with the
-  // next line. Returns the sheet completed when the 60th line was ended, if any.
+  // next line. Returns every sheet completed on the way (each when its 60th line ended).
   std::vector<PrinterSheet> Add(std::string_view text, bool endLine, double now);
-  bool Empty() const { return empty_; }
   // The moment the page is due to be sent for lack of new text, when it holds any.
   std::optional<double> DueAt() const;
   // Takes the page (for sending) and starts a new one; nothing when the page is empty.

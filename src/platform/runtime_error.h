@@ -1,7 +1,6 @@
 #pragma once
 // Run-time errors travel as exceptions to the start-up routine, which hands them to the
 // program's error handler. Ending the program is a second exception that unwinds the flow.
-#include <stdexcept>
 
 namespace error_number {
 constexpr int kIllegalFunctionCall = 5;
