@@ -17,6 +17,7 @@ struct Scenario {
   ScreenModel screen;
   std::vector<std::string> rows;
   bool ended = false;  // the program ended rather than waiting for a key
+  int beeps = 0;       // tones started
 
   const std::string& Row(int row) const { return rows.at(static_cast<std::size_t>(row - 1)); }
 };
@@ -33,7 +34,7 @@ struct CaseName {
 inline Scenario RunProgram(std::string_view keys) {
   HeadlessResult result = RunHeadless(keys);
   std::vector<std::string> rows = TextGrid(result.screen);
-  return {std::move(result.screen), std::move(rows), result.ended};
+  return {std::move(result.screen), std::move(rows), result.ended, result.beeps};
 }
 
 // One procedure on a fresh runtime (text screen, light grey on blue), with `keys` typed.
@@ -47,13 +48,22 @@ inline Scenario RunProcedure(std::string_view keys, const std::function<void()>&
     procedure();
   }) == Runtime::FlowEnd::Ended;
   std::vector<std::string> rows = TextGrid(runtime.Screen());
-  return {runtime.Screen(), std::move(rows), ended};
+  return {runtime.Screen(), std::move(rows), ended, headless.Beeps()};
+}
+
+// The characters of a row as the text grid gives it, in UTF-8: its bytes less the
+// continuation bytes.
+inline std::size_t Characters(std::string_view utf8) {
+  std::size_t count = 0;
+  for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
+  return count;
 }
 
 // A row as the screen holds it: the text, then blanks to column 80.
 inline std::string Padded(std::string_view text) {
   std::string row(text);
-  if (row.size() < 80) row.append(80 - row.size(), ' ');
+  const std::size_t columns = Characters(text);
+  if (columns < 80) row.append(80 - columns, ' ');
   return row;
 }
 

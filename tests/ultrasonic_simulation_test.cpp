@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "headless_run.h"
 #include "screen_scenario.h"
 
 namespace {
@@ -31,12 +30,6 @@ std::string PassKeys(const Entries& entries) {
 // Option 12 from the menu, Enter at the introduction, then one pass up to the repeat question.
 std::string VisitKeys(const Entries& entries) { return "12\r\r" + PassKeys(entries); }
 
-// A row of the text grid (1-based) without its trailing blanks.
-std::string Row(const HeadlessResult& result, int row) {
-  std::string text = TextGrid(result.screen).at(row - 1);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 int CountColour(const ScreenModel& screen, int colour, int left = 0, int top = 0, int right = 639,
                 int bottom = 479) {
   int count = 0;
@@ -53,21 +46,21 @@ constexpr int kLowerSurfaceRow = 373;  // y = 0: 7 * 479/9 = 372.6
 // --- the introduction and the prompts
 
 TEST(UltrasonicSimulation, IntroductionStandsFromRowTenOnBlue) {
-  HeadlessResult result = RunHeadless("12\r");
-  EXPECT_EQ(result.screen.Mode(), ScreenMode::Text);
-  for (int row = 1; row <= 9; ++row) EXPECT_EQ(Row(result, row), "") << "row " << row;
-  EXPECT_EQ(Row(result, 10),
-            " This program provides a rough graphic representation of the Ultrasonic");
-  EXPECT_EQ(Row(result, 11), "Inpection process. Now so much more is built into a machine.");
-  EXPECT_NE(Row(result, 12), "") << "the one-line credit";
-  EXPECT_EQ(Row(result, 13), "");
-  EXPECT_EQ(Row(result, 14), "Press Enter to continue?");
-  EXPECT_EQ(result.screen.PixelAt(0, 0), 1) << "top left cell blue";
-  EXPECT_EQ(result.screen.PixelAt(639, 399), 1) << "row 25 blue";
+  Scenario run = RunProgram("12\r");
+  EXPECT_EQ(run.screen.Mode(), ScreenMode::Text);
+  EXPECT_TRUE(ShowsRows(run, 1, std::vector<std::string>(9))) << "rows 1 to 9 blank";
+  EXPECT_EQ(run.Row(10),
+            Padded(" This program provides a rough graphic representation of the Ultrasonic"));
+  EXPECT_EQ(run.Row(11), Padded("Inpection process. Now so much more is built into a machine."));
+  EXPECT_NE(run.Row(12), Padded("")) << "the one-line credit";
+  EXPECT_EQ(run.Row(13), Padded(""));
+  EXPECT_EQ(run.Row(14), Padded("Press Enter to continue?"));
+  EXPECT_EQ(run.screen.PixelAt(0, 0), 1) << "top left cell blue";
+  EXPECT_EQ(run.screen.PixelAt(639, 399), 1) << "row 25 blue";
 }
 
 TEST(UltrasonicSimulation, AsksTheSevenValuesFromRowTen) {
-  HeadlessResult result = RunHeadless("12\r\r1\r45\r1\r60\r.25\r.125\r");
+  Scenario run = RunProgram("12\r\r1\r45\r1\r60\r.25\r.125\r");
   const std::vector<std::string> expected = {
       "Enter sound path? 1",
       "Enter Angle? 45",
@@ -76,22 +69,22 @@ TEST(UltrasonicSimulation, AsksTheSevenValuesFromRowTen) {
       "Enter the root face? .25",
       "Enter the root opening? .125",
       "Enter the Distance From 1st edge of weld to transducer?"};
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(Row(result, 10 + i), expected[i]) << "row " << 10 + i;
-  for (int row = 1; row <= 9; ++row) EXPECT_EQ(Row(result, row), "") << "row " << row;
+  EXPECT_TRUE(ShowsRows(run, 10, expected));
+  EXPECT_TRUE(ShowsRows(run, 1, std::vector<std::string>(9))) << "rows 1 to 9 blank";
 }
 
 // --- the result rows
 
 TEST(UltrasonicSimulation, ResultRowsStandBelowTheDrawing) {
-  HeadlessResult result = RunHeadless(VisitKeys({"1", "45", "1"}));
-  ASSERT_EQ(result.screen.Mode(), ScreenMode::SixteenColour);
-  ASSERT_EQ(TextGrid(result.screen).size(), 30u);
-  EXPECT_EQ(Row(result, 25), "Transducer Angle 45 °   Material Thickness 1 in.   Sound Path 1 in");
-  EXPECT_EQ(Row(result, 26), "Depth of Indication .707 in  Distance from Trans. .707 in");
-  EXPECT_EQ(Row(result, 27), "Groove Angle 60 °     Root Opening .125     Root Face .25");
-  EXPECT_EQ(Row(result, 28), "");
-  EXPECT_EQ(Row(result, 29), "Would you like to do another?");
-  for (int row = 1; row <= 24; ++row) EXPECT_EQ(Row(result, row), "") << "row " << row;
+  Scenario run = RunProgram(VisitKeys({"1", "45", "1"}));
+  ASSERT_EQ(run.screen.Mode(), ScreenMode::SixteenColour);
+  ASSERT_EQ(run.rows.size(), 30u);
+  EXPECT_EQ(run.Row(25), Padded("Transducer Angle 45 °   Material Thickness 1 in.   Sound Path 1 in"));
+  EXPECT_EQ(run.Row(26), Padded("Depth of Indication .707 in  Distance from Trans. .707 in"));
+  EXPECT_EQ(run.Row(27), Padded("Groove Angle 60 °     Root Opening .125     Root Face .25"));
+  EXPECT_EQ(run.Row(28), Padded(""));
+  EXPECT_EQ(run.Row(29), Padded("Would you like to do another?"));
+  EXPECT_TRUE(ShowsRows(run, 1, std::vector<std::string>(24))) << "rows 1 to 24 blank";
 }
 
 struct BeamCase {
@@ -107,10 +100,10 @@ class BeamCases : public testing::TestWithParam<BeamCase> {};
 
 TEST_P(BeamCases, DepthRowAndBeep) {
   const BeamCase& c = GetParam();
-  HeadlessResult result = RunHeadless(VisitKeys(c.entries));
-  EXPECT_EQ(Row(result, 26), c.depthRow) << "row 26";
-  EXPECT_EQ(result.beeps, c.beeps);
-  EXPECT_EQ(Row(result, 1), c.beeps ? "The Graphics for the Third Leg are not programmed" : "")
+  Scenario run = RunProgram(VisitKeys(c.entries));
+  EXPECT_EQ(run.Row(26), Padded(c.depthRow)) << "row 26";
+  EXPECT_EQ(run.beeps, c.beeps);
+  EXPECT_EQ(run.Row(1), Padded(c.beeps ? "The Graphics for the Third Leg are not programmed" : ""))
       << "row 1";
 }
 
@@ -170,26 +163,25 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(UltrasonicSimulation, SoundPathShowsAsTypedWhileItsDepthIsCut) {
-  HeadlessResult result = RunHeadless(VisitKeys({".7", "0", "1"}));
-  EXPECT_EQ(Row(result, 25), "Transducer Angle 0 °   Material Thickness 1 in.   Sound Path .7 in");
+  Scenario run = RunProgram(VisitKeys({".7", "0", "1"}));
+  EXPECT_EQ(run.Row(25), Padded("Transducer Angle 0 °   Material Thickness 1 in.   Sound Path .7 in"));
 }
 
 // A pass where no leg holds shows no depth, whatever an earlier pass worked out.
 TEST(UltrasonicSimulation, NoLegShowsNoDepthFromAnEarlierPass) {
-  HeadlessResult result =
-      RunHeadless(VisitKeys({"1", "45", "1"}) + "y\r" + PassKeys({"5", "0", "1"}));
-  EXPECT_EQ(Row(result, 26), "Depth of Indication 0 in  Distance from Trans. 0 in");
-  EXPECT_EQ(result.beeps, 0);
-  EXPECT_EQ(CountColour(result.screen, 10), 0) << "no beam drawn";
+  Scenario run = RunProgram(VisitKeys({"1", "45", "1"}) + "y\r" + PassKeys({"5", "0", "1"}));
+  EXPECT_EQ(run.Row(26), Padded("Depth of Indication 0 in  Distance from Trans. 0 in"));
+  EXPECT_EQ(run.beeps, 0);
+  EXPECT_EQ(CountColour(run.screen, 10), 0) << "no beam drawn";
 }
 
 TEST(UltrasonicSimulation, AnItemThatDoesNotFitStartsTheNextRow) {
-  HeadlessResult result = RunHeadless(VisitKeys({"12345.67", "123.4567", "1234.567"}));
-  EXPECT_EQ(Row(result, 25),
-            "Transducer Angle 123.4567 °   Material Thickness 1234.567 in.   Sound Path");
-  EXPECT_EQ(Row(result, 26), " 12345.67 in");
-  EXPECT_EQ(Row(result, 27).substr(0, 19), "Depth of Indication");
-  EXPECT_EQ(Row(result, 30), "Would you like to do another?");
+  Scenario run = RunProgram(VisitKeys({"12345.67", "123.4567", "1234.567"}));
+  EXPECT_EQ(run.Row(25),
+            Padded("Transducer Angle 123.4567 °   Material Thickness 1234.567 in.   Sound Path"));
+  EXPECT_EQ(run.Row(26), Padded(" 12345.67 in"));
+  EXPECT_EQ(run.Row(27).substr(0, 19), "Depth of Indication");
+  EXPECT_EQ(run.Row(30), Padded("Would you like to do another?"));
 }
 
 // --- the drawing
@@ -197,13 +189,13 @@ TEST(UltrasonicSimulation, AnItemThatDoesNotFitStartsTheNextRow) {
 class StandardSketch : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    result_ = new HeadlessResult(RunHeadless(VisitKeys({"1", "45", "1"})));
+    run_ = new Scenario(RunProgram(VisitKeys({"1", "45", "1"})));
   }
-  static void TearDownTestSuite() { delete result_; }
-  static const ScreenModel& Screen() { return result_->screen; }
-  static HeadlessResult* result_;
+  static void TearDownTestSuite() { delete run_; }
+  static const ScreenModel& Screen() { return run_->screen; }
+  static Scenario* run_;
 };
-HeadlessResult* StandardSketch::result_ = nullptr;
+Scenario* StandardSketch::run_ = nullptr;
 
 TEST_F(StandardSketch, BackgroundShowsAsVeryDarkRed) {
   EXPECT_EQ(Screen().Colour(0), (Rgb{16, 0, 0}));
@@ -254,20 +246,20 @@ TEST_F(StandardSketch, FirstLegBeamIsLightGreenWithItsEndDarkened) {
 
 // Down to the lower surface at x 1.121 (pixel 176), back up to (1.707, .414): pixel (201, 351).
 TEST(UltrasonicSimulation, SecondLegIsReflectedWithAWhiteStrokeAtItsEnd) {
-  HeadlessResult result = RunHeadless(VisitKeys({"2", "45", "1"}));
-  EXPECT_EQ(result.screen.PixelAt(176, kLowerSurfaceRow), 10) << "where the beam meets the surface";
+  Scenario run = RunProgram(VisitKeys({"2", "45", "1"}));
+  EXPECT_EQ(run.screen.PixelAt(176, kLowerSurfaceRow), 10) << "where the beam meets the surface";
   for (int y = 355; y <= kLowerSurfaceRow - 2; ++y) {
-    EXPECT_GT(CountColour(result.screen, 10, 178, y, 200, y), 0)
+    EXPECT_GT(CountColour(run.screen, 10, 178, y, 200, y), 0)
         << "reflected beam in pixel row " << y;
   }
-  EXPECT_GT(CountColour(result.screen, 15, 196, 340, 206, 352), 0) << "the stroke";
+  EXPECT_GT(CountColour(run.screen, 15, 196, 340, 206, 352), 0) << "the stroke";
 }
 
 TEST(UltrasonicSimulation, RightAngleBeamRunsAlongTheSurfaceOffTheRightEdge) {
-  HeadlessResult result = RunHeadless(VisitKeys({"20", "90", "1"}));
-  EXPECT_EQ(Row(result, 26), "Depth of Indication 0 in  Distance from Trans. 20 in");
-  EXPECT_EQ(result.screen.PixelAt(639, kUpperSurfaceRow), 10);
-  EXPECT_EQ(result.screen.PixelAt(400, kUpperSurfaceRow), 10);
+  Scenario run = RunProgram(VisitKeys({"20", "90", "1"}));
+  EXPECT_EQ(run.Row(26), Padded("Depth of Indication 0 in  Distance from Trans. 20 in"));
+  EXPECT_EQ(run.screen.PixelAt(639, kUpperSurfaceRow), 10);
+  EXPECT_EQ(run.screen.PixelAt(400, kUpperSurfaceRow), 10);
 }
 
 struct UnfilledCase {
@@ -281,9 +273,9 @@ class UnfilledWelds : public testing::TestWithParam<UnfilledCase> {};
 
 // The fill point lies on the left root face's line: nothing is filled.
 TEST_P(UnfilledWelds, OutlineOnly) {
-  HeadlessResult result = RunHeadless(VisitKeys(GetParam().entries));
-  EXPECT_EQ(CountColour(result.screen, 9), 0);
-  EXPECT_GT(CountColour(result.screen, 12), 0);
+  Scenario run = RunProgram(VisitKeys(GetParam().entries));
+  EXPECT_EQ(CountColour(run.screen, 9), 0);
+  EXPECT_GT(CountColour(run.screen, 12), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,12 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A groove face wider than a Number holds: the outline cannot be drawn and is left out,
 // the rest of the pass goes on as usual.
 TEST(UltrasonicSimulation, GrooveBeyondTheNumberRangeIsLeftOut) {
-  HeadlessResult result = RunHeadless(VisitKeys({"1", "45", "1", "120", "-3E+38"}));
-  EXPECT_EQ(CountColour(result.screen, 12), 0);
-  EXPECT_EQ(CountColour(result.screen, 9), 0);
-  EXPECT_EQ(result.screen.PixelAt(600, kUpperSurfaceRow), 15);
-  EXPECT_EQ(Row(result, 26), "Depth of Indication .707 in  Distance from Trans. .707 in");
-  EXPECT_EQ(Row(result, 29), "Would you like to do another?");
+  Scenario run = RunProgram(VisitKeys({"1", "45", "1", "120", "-3E+38"}));
+  EXPECT_EQ(CountColour(run.screen, 12), 0);
+  EXPECT_EQ(CountColour(run.screen, 9), 0);
+  EXPECT_EQ(run.screen.PixelAt(600, kUpperSurfaceRow), 15);
+  EXPECT_EQ(run.Row(26), Padded("Depth of Indication .707 in  Distance from Trans. .707 in"));
+  EXPECT_EQ(run.Row(29), Padded("Would you like to do another?"));
 }
 
 // --- the repeat question
@@ -318,14 +310,14 @@ class RepeatAnswers : public testing::TestWithParam<RepeatCase> {};
 
 TEST_P(RepeatAnswers, YesStartsAnotherPassAnythingElseReturnsToTheMenu) {
   const RepeatCase& c = GetParam();
-  HeadlessResult result = RunHeadless(VisitKeys({"1", "45", "1"}) + c.answer + "\r");
-  EXPECT_EQ(result.screen.Mode(), ScreenMode::Text);
+  Scenario run = RunProgram(VisitKeys({"1", "45", "1"}) + c.answer + "\r");
+  EXPECT_EQ(run.screen.Mode(), ScreenMode::Text);
   if (c.another) {
-    EXPECT_EQ(Row(result, 10), "Enter sound path?") << "no introduction";
-    EXPECT_EQ(Row(result, 11), "");
+    EXPECT_EQ(run.Row(10), Padded("Enter sound path?")) << "no introduction";
+    EXPECT_EQ(run.Row(11), Padded(""));
   } else {
-    EXPECT_EQ(Row(result, 1), "                      SELECT AN OPTION");
-    EXPECT_EQ(Row(result, 17), "SELECT AN OPTION ?");
+    EXPECT_EQ(run.Row(1), Padded("                      SELECT AN OPTION"));
+    EXPECT_EQ(run.Row(17), Padded("SELECT AN OPTION ?"));
   }
 }
 
