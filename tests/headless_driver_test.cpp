@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "png_reader.h"
+#include "screen_scenario.h"
 
 namespace {
 
@@ -38,19 +39,12 @@ DriverOutput RunDriver(const std::string& keys, const std::string& arguments) {
   return output;
 }
 
-// Characters, not bytes: the grid is UTF-8.
-std::size_t CodePoints(const std::string& utf8) {
-  std::size_t count = 0;
-  for (unsigned char c : utf8) count += (c & 0xC0) != 0x80;
-  return count;
-}
-
 TEST(HeadlessDriver, WritesTwentyFiveRowsOfEightyCharacters) {
   DriverOutput output = RunDriver("", "");
   EXPECT_EQ(output.status, 0);
   ASSERT_EQ(output.lines.size(), 25u);
   for (std::size_t row = 0; row < output.lines.size(); ++row) {
-    EXPECT_EQ(CodePoints(output.lines[row]), 80u) << "row " << row + 1;
+    EXPECT_EQ(Characters(output.lines[row]), 80u) << "row " << row + 1;
   }
 }
 
