@@ -37,6 +37,11 @@ void Runtime::AddToPrinter(std::string_view text, bool endLine) {
   if (printerTextAdded_) printerTextAdded_();
 }
 
+std::optional<double> Runtime::PrinterPageDueAt() {
+  std::lock_guard lock(printerMutex_);
+  return printer_.DueAt();
+}
+
 void Runtime::SendPrinterPageIfDue() {
   std::lock_guard lock(printerMutex_);
   auto due = printer_.DueAt();

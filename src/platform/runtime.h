@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -57,13 +58,11 @@ class Runtime {
   // Called (without the printer mutex held) after text was added to the page, so that a
   // sender waiting for the page's quiet time can look at its new moment.
   void OnPrinterTextAdded(std::function<void()> listener) { printerTextAdded_ = std::move(listener); }
+  // The moment the page is due to be sent for lack of new text, when it holds any.
+  std::optional<double> PrinterPageDueAt();
   // Sends the page when its ten quiet seconds have passed; called as time goes by.
   void SendPrinterPageIfDue();
   void SendPendingPrinterPage();
-  // Serialises page sending with adding (a line waits while a page is being sent).
-  std::mutex& PrinterMutex() { return printerMutex_; }
-  PrinterPage& Printer() { return printer_; }
-  PageSink& Pages() { return pages_; }
 
   // --- random numbers: seed 327680 at the start of every run
   Number NextRandom();
@@ -76,6 +75,7 @@ class Runtime {
   PageSink& pages_;
   ToneSink& tones_;
   PrinterPage printer_;
+  // Serialises page sending with adding (a line waits while a page is being sent).
   std::mutex printerMutex_;
   std::uint32_t seed_ = 327680;
   std::function<void()> changed_;

@@ -29,11 +29,7 @@ void PrinterSender::Run() {
   while (!stop_) {
     const unsigned long seen = additions_;
     lock.unlock();
-    std::optional<double> due;
-    {
-      std::lock_guard page(runtime_.PrinterMutex());
-      due = runtime_.Printer().DueAt();
-    }
+    const std::optional<double> due = runtime_.PrinterPageDueAt();
     lock.lock();
     auto woken = [&] { return stop_ || additions_ != seen; };
     if (!due) {
