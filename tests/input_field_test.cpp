@@ -6,6 +6,7 @@
 
 #include "headless_run.h"
 #include "platform/operations.h"
+#include "screen_scenario.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ class InputFieldTest : public ::testing::Test {
   HeadlessRuntime headless_;
   Runtime& runtime_ = headless_.Get();
 };
-
-// A row's text padded with blanks to the 80 columns.
-std::string Padded(std::string text) {
-  text.resize(80, ' ');
-  return text;
-}
 
 TEST_F(InputFieldTest, PromptEchoAndEnterToTheNextRow) {
   Number amps = 0;

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "platform/screen_model.h"
+#include "screen_scenario.h"
 
 namespace {
 
 std::string Row(const ScreenModel& screen, int row) { return screen.RowText(row); }
-
-std::string Padded(std::string text) {
-  text.resize(ScreenModel::kColumns, ' ');
-  return text;
-}
 
 struct PrintStep {
   std::string text;
