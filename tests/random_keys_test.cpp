@@ -95,11 +95,7 @@ class UserKeys {
 // Enter leaves any prompt (an empty entry is always valid), N and Enter answer any yes/no
 // question with no, and either key ends the error handler's wait. The cost comparison asks
 // the most prompts before its questions, under thirty.
-std::string RecoveryKeys() {
-  std::string keys;
-  for (int i = 0; i < 40; ++i) keys += "\rN\r";
-  return keys;
-}
+const std::string kRecoveryKeys = Repeat(40, "\rN\r");
 
 // Heat input on all-empty entries, then no: the menu is drawn afresh.
 constexpr std::string_view kFreshMenuKeys = "11\r\r\r\r\rN\r";
@@ -133,7 +129,7 @@ class RandomKeyRun {
         runtime.Keys().PushPause(PrinterPage::kIdleSeconds + 1);
       } else {
         recovering = true;
-        runtime.Keys().PushBytes(RecoveryKeys() + std::string(kFreshMenuKeys));
+        runtime.Keys().PushBytes(kRecoveryKeys + std::string(kFreshMenuKeys));
       }
     });
     runtime.Keys().PushPause(0);
