@@ -8,23 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_buffer.h"
+
 namespace {
 
-// The keys of a byte stream, as the keyboard buffer splits it: a 0 byte and the next one
-// form one key without a character code.
-std::vector<std::string> Keys(std::string_view bytes) {
-  std::vector<std::string> keys;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const std::size_t length = (bytes[i] == '\0' && i + 1 < bytes.size()) ? 2 : 1;
-    keys.emplace_back(bytes.substr(i, length));
-    i += length - 1;
-  }
-  return keys;
+// Gives the editor the keys of a byte stream as the keyboard buffer splits it: a 0 byte and
+// the next one form one key without a character code.
+void Type(EntryEditor& editor, std::string_view bytes) {
+  KeyBuffer keys(KeyBuffer::WhenEmpty::Stop);
+  keys.PushBytes(bytes);
+  for (std::string key = keys.TryTake(); !key.empty(); key = keys.TryTake()) editor.Apply(key);
 }
 
 std::string Typed(EntryType type, std::string_view bytes) {
   EntryEditor editor(type);
-  for (const std::string& key : Keys(bytes)) editor.Apply(key);
+  Type(editor, bytes);
   return editor.Typed();
 }
 
@@ -239,7 +237,7 @@ TEST(EntryEditor, EachKeyReportsWhatItDid) {
   for (const StepCase& c : cases) {
     SCOPED_TRACE(c.what);
     EntryEditor editor(c.type);
-    for (const std::string& key : Keys(c.before)) editor.Apply(key);
+    Type(editor, c.before);
     const EntryStep step = editor.Apply(c.key);
     EXPECT_EQ(step.kind, c.kind);
     EXPECT_EQ(step.echo, c.echo);
