@@ -9,7 +9,6 @@ void Beep() {
   runtime.Tones().StartTone(783.99, 0.2);
   runtime.Time().Sleep(0.25);
   runtime.Tones().EndTone();
-  runtime.SendPrinterPageIfDue();
 }
 
 Number RandomNumber() { return Runtime::Current().NextRandom(); }
