@@ -41,22 +41,19 @@ TEST(PrintedCopy, OnlyYesPrintsACopy) {
   const std::vector<std::string> report = WorkedPassReport();
   for (const auto& c : cases) {
     HeadlessResult result = RunHeadless(kToTheQuestion + c.answer + "\r");
-    std::vector<std::string> rows = TextGrid(result.screen);
+    const Scenario run = ScenarioOf(result);
     if (c.prints) {
       EXPECT_EQ(result.sheets.size(), 1u) << '"' << c.answer << '"';
       // The screen is cleared but for the continue question.
-      for (int row = 1; row <= 25; ++row) {
-        EXPECT_EQ(rows[row - 1], Padded(row == 2 ? "WOULD YOU LIKE TO CONTINUE ? " : ""))
-            << '"' << c.answer << "\", row " << row;
-      }
+      EXPECT_TRUE(ShowsOnlyRows(run, {"", "WOULD YOU LIKE TO CONTINUE ? "})) << '"' << c.answer << '"';
     } else {
       EXPECT_TRUE(result.sheets.empty()) << '"' << c.answer << '"';
       // The report stays; the continue question's blank line scrolls it up by one row.
-      EXPECT_EQ(rows[0], Padded(report[1])) << '"' << c.answer << '"';
-      EXPECT_EQ(rows[20], Padded(report[21])) << '"' << c.answer << '"';
-      EXPECT_EQ(rows[21], Padded(std::string("Would you like a printed copy ? ") + c.answer)) << '"' << c.answer << '"';
-      EXPECT_EQ(rows[22], Padded("")) << '"' << c.answer << '"';
-      EXPECT_EQ(rows[23], Padded("WOULD YOU LIKE TO CONTINUE ? ")) << '"' << c.answer << '"';
+      EXPECT_EQ(run.Row(1), Padded(report[1])) << '"' << c.answer << '"';
+      EXPECT_EQ(run.Row(21), Padded(report[21])) << '"' << c.answer << '"';
+      EXPECT_EQ(run.Row(22), Padded(std::string("Would you like a printed copy ? ") + c.answer)) << '"' << c.answer << '"';
+      EXPECT_EQ(run.Row(23), Padded("")) << '"' << c.answer << '"';
+      EXPECT_EQ(run.Row(24), Padded("WOULD YOU LIKE TO CONTINUE ? ")) << '"' << c.answer << '"';
     }
   }
 }

@@ -30,12 +30,14 @@ struct CaseName {
   }
 };
 
-// The whole program from start-up, with `keys` typed.
-inline Scenario RunProgram(std::string_view keys) {
-  HeadlessResult result = RunHeadless(keys);
+// What a headless run left on the screen.
+inline Scenario ScenarioOf(HeadlessResult result) {
   std::vector<std::string> rows = TextGrid(result.screen);
   return {std::move(result.screen), std::move(rows), result.ended, result.beeps};
 }
+
+// The whole program from start-up, with `keys` typed.
+inline Scenario RunProgram(std::string_view keys) { return ScenarioOf(RunHeadless(keys)); }
 
 // One procedure on a fresh runtime (text screen, light grey on blue), with `keys` typed.
 inline Scenario RunProcedure(std::string_view keys, const std::function<void()>& procedure) {
