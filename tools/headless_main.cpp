@@ -56,13 +56,8 @@ int main(int argc, char** argv) {
     if (!pngPath.empty()) WriteScreenPng(result.screen, pngPath);
     for (std::size_t i = 0; i < result.sheets.size() && !printerDir.empty(); ++i) {
       const PrinterSheet& sheet = result.sheets[i];
-      std::ostringstream text;
-      for (const std::string& line : sheet.lines) {
-        for (char c : line) text << Cp437ToUtf8(static_cast<unsigned char>(c));
-        text << '\n';
-      }
       std::ofstream file(PageName(printerDir, i + 1, "txt"), std::ios::binary);
-      file << text.str();
+      for (const std::string& line : sheet.lines) file << Cp437ToUtf8(line) << '\n';
       if (!file) throw std::runtime_error("cannot write to " + printerDir);
       WritePngGrey(PageName(printerDir, i + 1, "png"), PrinterSheet::kWidth, PrinterSheet::kHeight, sheet.Image());
     }

@@ -33,11 +33,7 @@ HeadlessResult RunHeadless(std::string_view keys) { return RunHeadless({ScriptSt
 
 std::vector<std::string> TextGrid(const ScreenModel& screen) {
   std::vector<std::string> rows;
-  for (int row = 1; row <= screen.Rows(); ++row) {
-    std::string line;
-    for (int column = 1; column <= ScreenModel::kColumns; ++column) line += Cp437ToUtf8(screen.CharAt(row, column));
-    rows.push_back(std::move(line));
-  }
+  for (int row = 1; row <= screen.Rows(); ++row) rows.push_back(Cp437ToUtf8(screen.RowText(row)));
   return rows;
 }
 

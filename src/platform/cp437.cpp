@@ -42,4 +42,8 @@ constexpr std::array<std::string_view, 256> kUtf8 = {
 
 }  // namespace
 
-std::string_view Cp437ToUtf8(unsigned char code) { return kUtf8[code]; }
+std::string Cp437ToUtf8(std::string_view text) {
+  std::string utf8;
+  for (char c : text) utf8 += kUtf8[static_cast<unsigned char>(c)];
+  return utf8;
+}

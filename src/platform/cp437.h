@@ -1,5 +1,6 @@
 #pragma once
-// The UTF-8 form of each code page 437 character.
+// The UTF-8 form of a code page 437 text.
+#include <string>
 #include <string_view>
 
-std::string_view Cp437ToUtf8(unsigned char code);
+std::string Cp437ToUtf8(std::string_view text);
