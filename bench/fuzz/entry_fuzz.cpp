@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/entry_rules.h"
+#include "platform/key_buffer.h"
 
 namespace {
 
@@ -46,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const auto type = static_cast<EntryType>(data[0] % 3);
   const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+  KeyBuffer keys(KeyBuffer::WhenEmpty::Stop);
+  keys.PushBytes(bytes);
   EntryEditor editor(type);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const std::size_t length = (bytes[i] == '\0' && i + 1 < bytes.size()) ? 2 : 1;
+  for (std::string key = keys.TryTake(); !key.empty(); key = keys.TryTake()) {
     const std::string before = editor.Typed();
-    const EntryStep step = editor.Apply(bytes.substr(i, length));
-    i += length - 1;
+    const EntryStep step = editor.Apply(key);
     const std::string& typed = editor.Typed();
     switch (step.kind) {
       case EntryStep::Kind::Appended:
