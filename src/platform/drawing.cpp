@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ascii.h"
+
 namespace {
 
 using Whole = std::int64_t;
@@ -102,8 +104,6 @@ const Move* MoveFor(char letter) {
   }
   return nullptr;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

@@ -8,15 +8,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/ascii.h"
+
 namespace {
 
 constexpr std::size_t kMaxEntryLength = 255;
 constexpr std::size_t kTabWidth = 8;
 constexpr std::size_t kMaxDigitsWithPoint = 8;
-
-char Capital(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The digit's value in the radix (letters in either case), or -1.
 int DigitValue(char c, int radix) {

@@ -1,10 +1,10 @@
 // The text operations: the screen's text, typed keys and the printer page's lines. Each change
 // of the screen is one locked step over the shared screen model.
+#include "platform/ascii.h"
 #include "platform/operations.h"
 #include "platform/runtime.h"
 #include "platform/runtime_error.h"
 #include "platform/screen_access.h"
-
 
 void SetScreenMode(ScreenMode mode) {
   ChangeScreen([mode](ScreenModel& screen) { screen.SetMode(mode); });
@@ -61,9 +61,7 @@ std::string RepeatChar(int count, char character) {
 
 std::string UpperCase(std::string_view text) {
   std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : upper) c = Capital(c);
   return upper;
 }
 
