@@ -13,10 +13,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/clock.h"
+#include "headless_run.h"
 #include "platform/operations.h"
-#include "platform/printer_page.h"
-#include "platform/runtime.h"
 
 namespace {
 
@@ -31,14 +29,6 @@ bool Take(std::string_view& input, Number& number) {
   input.remove_prefix(sizeof number);
   return true;
 }
-
-struct NoPages final : PageSink {
-  void Send(const PrinterSheet&) override {}
-};
-
-struct NoTones final : ToneSink {
-  void StartTone(double, double) override {}
-};
 
 }  // namespace
 
@@ -72,10 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::string_view commands = input;
 
-  NoPages pages;
-  NoTones tones;
-  VirtualClock clock;
-  Runtime runtime(KeyBuffer::WhenEmpty::Stop, clock, pages, tones);
+  HeadlessRuntime headless;
+  Runtime& runtime = headless.Get();
   const ScreenModel& screen = runtime.Screen();
   const int topColour = mode == ScreenMode::TwoColour ? 1 : 15;
   runtime.RunFlow([&] {
