@@ -34,12 +34,11 @@ void CupsPrinter::Send(const PrinterSheet& sheet) {
 }
 
 std::string CupsPrinter::Print(const PrinterSheet& sheet) {
-  std::vector<std::uint8_t> png = EncodePngGrey(PrinterSheet::kWidth, PrinterSheet::kHeight, sheet.Image());
-
   std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
   if (!dest) return Why("no default printer");
   std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
   if (!info) return Why("the default printer does not answer");
+  const std::vector<std::uint8_t> png = EncodePngGrey(PrinterSheet::kWidth, PrinterSheet::kHeight, sheet.Image());
 
   cups_option_t* rawOptions = nullptr;
   int optionCount = cupsAddOption("print-scaling", "fit", 0, &rawOptions);
@@ -50,18 +49,19 @@ std::string CupsPrinter::Print(const PrinterSheet& sheet) {
       IPP_STATUS_OK_CONFLICTING) {
     return Why("the print job was refused");
   }
-  if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), job, kTitle, "image/png", optionCount,
-                            options.get(), 1) != HTTP_STATUS_CONTINUE) {
+  auto notAccepted = [&] {
     std::string why = Why("the page was not accepted");
     cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), job);
     return why;
+  };
+  if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), job, kTitle, "image/png", optionCount,
+                            options.get(), 1) != HTTP_STATUS_CONTINUE) {
+    return notAccepted();
   }
   bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(png.data()), png.size()) ==
                  HTTP_STATUS_CONTINUE;
   if (cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get()) > IPP_STATUS_OK_CONFLICTING || !written) {
-    std::string why = Why("the page was not accepted");
-    cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), job);
-    return why;
+    return notAccepted();
   }
   return {};
 }
