@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "screen_scenario.h"
+
 // One procedure's answers as typed, without their Enter keys.
 struct ProcedureKeys {
   std::string number, process, classification, size, tradeName, gas;
@@ -10,12 +12,9 @@ struct ProcedureKeys {
   std::string gasFlowRate, gasCost;  // typed only when a gas is named, as the entry asks them
 
   std::string Typed() const {
-    std::string keys;
-    for (const std::string* answer : {&number, &process, &classification, &size, &tradeName, &gas, &depositionRate,
-                                      &operatingFactor, &electrodeCost, &efficiency}) {
-      keys += *answer + "\r";
-    }
-    if (!gas.empty()) keys += gasFlowRate + "\r" + gasCost + "\r";
+    std::string keys = Answered({number, process, classification, size, tradeName, gas, depositionRate,
+                                 operatingFactor, electrodeCost, efficiency});
+    if (!gas.empty()) keys += Answered({gasFlowRate, gasCost});
     return keys;
   }
 };

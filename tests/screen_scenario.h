@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -67,6 +68,16 @@ inline std::string Padded(std::string_view text) {
   const std::size_t columns = Characters(text);
   if (columns < 80) row.append(80 - columns, ' ');
   return row;
+}
+
+// Answers typed in turn, each ended with Enter.
+inline std::string Answered(std::initializer_list<std::string_view> answers) {
+  std::string keys;
+  for (std::string_view answer : answers) {
+    keys += answer;
+    keys += '\r';
+  }
+  return keys;
 }
 
 inline std::string Repeat(int count, std::string_view text) {

@@ -18,13 +18,8 @@ struct Entries {
 };
 
 std::string PassKeys(const Entries& entries) {
-  std::string keys;
-  for (const std::string* entry :
-       {&entries.soundPath, &entries.angle, &entries.thickness, &entries.grooveAngle,
-        &entries.rootFace, &entries.rootOpening, &entries.distance}) {
-    keys += *entry + "\r";
-  }
-  return keys;
+  return Answered({entries.soundPath, entries.angle, entries.thickness, entries.grooveAngle, entries.rootFace,
+                   entries.rootOpening, entries.distance});
 }
 
 // Option 12 from the menu, Enter at the introduction, then one pass up to the repeat question.
