@@ -1,6 +1,5 @@
 #include "platform/devices/screen_window.h"
 
-#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -36,6 +35,11 @@ ScreenWindow::ScreenWindow(Runtime& runtime, WindowWaker& waker) : runtime_(runt
   glutKeyboardFunc(OnKeyboard);
   glutSpecialFunc(OnSpecial);
   glutCloseFunc(OnClose);
+  // The screen's pixels go to the window as they are, top row first: the matrices stay the
+  // identity, so (-1, 1) is the window's top left corner, and rows are drawn downwards.
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelZoom(1, -1);
   FixCurrentWindowSize(width_, height_);
   waker_.Attach(CurrentXWindow());
 }
@@ -87,22 +91,9 @@ void ScreenWindow::Draw() {
   // Drawn once the window has taken the new size (the reshape asks for a redraw).
   if (shownWidth_ != width || shownHeight_ != height) return;
 
-  // OpenGL counts rows from the bottom.
   static_assert(sizeof(Rgb) == 3);
-  std::vector<std::uint8_t> rows(pixels.size() * 3);
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
-  for (int y = 0; y < height; ++y) {
-    const auto* source = reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<std::size_t>(y) * width]);
-    std::copy(source, source + rowBytes, rows.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * rowBytes));
-  }
-  glDisable(GL_DITHER);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glRasterPos2i(-1, -1);  // the window's bottom left corner
-  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
+  glRasterPos2i(-1, 1);
+  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
   glutSwapBuffers();
 }
 
