@@ -5,18 +5,12 @@
 PrinterSheet::PrinterSheet() { lines.fill(std::string(kColumns, ' ')); }
 
 std::vector<std::uint8_t> PrinterSheet::Image() const {
-  std::vector<std::uint8_t> image(static_cast<std::size_t>(kWidth) * kHeight, 255);
+  std::vector<std::uint8_t> image(static_cast<std::size_t>(kWidth) * kHeight);
   const Font& font = Font8x16();
   for (int line = 0; line < kLines; ++line) {
     for (int column = 0; column < kColumns; ++column) {
-      const std::uint8_t* glyph = font.Glyph(static_cast<unsigned char>(lines[line][column]));
-      for (int y = 0; y < kCellHeight; ++y) {
-        for (int x = 0; x < kCellWidth; ++x) {
-          if (glyph[y] & (0x80 >> x)) {
-            image[(line * kCellHeight + y) * kWidth + column * kCellWidth + x] = 0;
-          }
-        }
-      }
+      font.Paint(static_cast<unsigned char>(lines[line][column]),
+                 &image[static_cast<std::size_t>(line * kCellHeight) * kWidth + column * kCellWidth], kWidth, 0, 255);
     }
   }
   return image;

@@ -162,15 +162,10 @@ void ScreenModel::NewLine() {
 void ScreenModel::DrawCell(int row, int column, unsigned char code) {
   cells_[(row - 1) * kColumns + (column - 1)] = code;
   const Font& font = TextFont();
-  const std::uint8_t* glyph = font.Glyph(code);
   const int top = (row - 1) * font.height;
   const int left = (column - 1) * 8;
-  for (int y = 0; y < font.height; ++y) {
-    std::uint8_t* line = &pixels_[static_cast<std::size_t>(top + y) * Width() + left];
-    for (int x = 0; x < 8; ++x) {
-      line[x] = static_cast<std::uint8_t>((glyph[y] & (0x80 >> x)) ? foreground_ : background_);
-    }
-  }
+  font.Paint(code, &pixels_[static_cast<std::size_t>(top) * Width() + left], Width(),
+             static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_));
 }
 
 void ScreenModel::PutChar(unsigned char code) {
