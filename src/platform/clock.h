@@ -1,6 +1,5 @@
 #pragma once
 // Time as the runtime sees it: the real clock sleeps, the virtual one advances at once.
-#include <functional>
 
 class Clock {
  public:

@@ -29,7 +29,7 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime whose flow is running; set for the duration of RunFlow.
+  // The runtime whose flow is running: the last one to start RunFlow.
   static Runtime& Current();
 
   // How a flow ended: the program ended, or the headless keys ran out while it waited.
