@@ -93,6 +93,8 @@ struct DrawCase {
   Pixel end;
 };
 
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << '"' << c.commands << '"'; }
+
 class DrawStrings : public testing::TestWithParam<DrawCase> {};
 
 TEST_P(DrawStrings, DrawTheirMovesAndEndWhereTheLastMoveEnds) {
@@ -150,6 +152,8 @@ struct LineCase {
   const char* name;
   Pixel from, to;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class Lines : public testing::TestWithParam<LineCase> {};
 
@@ -270,6 +274,8 @@ struct ClipCase {
   std::function<bool(int x, int y)> lit;  // on the two-colour screen
 };
 
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+
 class ClippedLines : public testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClippedLines, DrawOnlyTheirPartOnTheScreen) {
@@ -308,6 +314,10 @@ struct EllipseCase {
   double radius;
   int halfWidth, halfHeight;
 };
+
+void PrintTo(const EllipseCase& c, std::ostream* os) {
+  *os << "radius " << c.radius << " at (" << c.centre.first << ", " << c.centre.second << ")";
+}
 
 class Ellipses : public testing::TestWithParam<EllipseCase> {};
 
@@ -454,6 +464,8 @@ struct WorldCase {
   Number x, y;
   Pixel pixel;
 };
+
+void PrintTo(const WorldCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
 
 class WorldWindowMapping : public testing::TestWithParam<WorldCase> {};
 
@@ -619,6 +631,8 @@ struct PaletteCase {
   int entry;
   Rgb shown;
 };
+
+void PrintTo(const PaletteCase& c, std::ostream* os) { *os << "colour " << c.colour << " value " << c.value; }
 
 class PaletteEntries : public testing::TestWithParam<PaletteCase> {};
 

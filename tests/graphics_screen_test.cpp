@@ -18,6 +18,8 @@ struct ModeCase {
   Rgb foregroundShown;
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class GraphicsModes : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(GraphicsModes, StartFreshWithTheirOwnGridColoursAndRowsInUse) {

@@ -24,6 +24,8 @@ struct PrintCase {
   std::vector<std::pair<int, std::string>> rows;  // row number, its text (padded to 80)
 };
 
+void PrintTo(const PrintCase& c, std::ostream* os) { *os << c.name; }
+
 class PrintRules : public testing::TestWithParam<PrintCase> {};
 
 TEST_P(PrintRules, CursorAndRowsFollowTheFitRule) {
