@@ -1,6 +1,7 @@
 // The beep through OpenAL Soft: its wave-file output records what the program plays, and
 // sox measures the tone's length and pitch.
-#include <regex>
+#include <cstdlib>
+#include <string>
 
 #include "real_parts.h"
 
@@ -11,10 +12,14 @@ using real::TempDir;
 // The ultrasonic simulation's third leg beeps: angle 60, thickness 0.5, sound path 3.
 constexpr const char* kThirdLegKeys = "12\r\r3\r60\r.5\r60\r\r\r1\r";
 
+// The number after "name:" in sox's statistics, or -1 when there is none.
 double StatValue(const std::string& stat, const std::string& name) {
-  std::smatch match;
-  if (!std::regex_search(stat, match, std::regex(name + R"(:\s*(-?[0-9.]+))"))) return -1;
-  return std::stod(match[1]);
+  std::size_t at = stat.find(name + ":");
+  if (at == std::string::npos) return -1;
+  const char* number = stat.c_str() + at + name.size() + 1;
+  char* end = nullptr;
+  double value = std::strtod(number, &end);
+  return end == number ? -1 : value;
 }
 
 TEST(Tone, TheBeepIsAFifthOfASecondAt784Hertz) {
@@ -44,7 +49,7 @@ TEST(Tone, TheBeepIsAFifthOfASecondAt784Hertz) {
   real::CommandResult stat =
       real::RunCommand("sox " + wave + " -n silence 1 0.0005 1% reverse silence 1 0.0005 1% reverse stat");
   ASSERT_EQ(stat.status, 0) << stat.output;
-  EXPECT_NEAR(StatValue(stat.output, R"(Length \(seconds\))"), 0.2, 0.010) << stat.output;
+  EXPECT_NEAR(StatValue(stat.output, "Length (seconds)"), 0.2, 0.010) << stat.output;
   EXPECT_NEAR(StatValue(stat.output, "Rough   frequency"), 784, 5) << stat.output;
 }
 
