@@ -33,13 +33,6 @@ const std::string kCostComparison =
     "WPS-2\rSMAW\rE7018\r1/8\rHARDWELD\r\r4\r.3\r2.5\r.9\r"
     "N\r";
 
-std::string Repeat(std::string_view keys, int count) {
-  std::string repeated;
-  repeated.reserve(keys.size() * static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) repeated += keys;
-  return repeated;
-}
-
 bool RowStartsWith(const ScreenModel& screen, int row, std::string_view text) {
   return TextGrid(screen).at(static_cast<std::size_t>(row - 1)).starts_with(text);
 }
@@ -98,7 +91,7 @@ Resident ResidentMemory() {
 // Ten screen runs and one error, from the menu back to the menu: five fillet welds and an
 // error on the sixth, then five cost comparisons.
 std::string RoundOfRunsAndError() {
-  return "4\r" + Repeat(kFilletRun, 5) + kFilletError + " " + "3\r" + Repeat(kCostComparison + "Y\r", 4) +
+  return "4\r" + Repeat(5, kFilletRun) + kFilletError + " " + "3\r" + Repeat(4, kCostComparison + "Y\r") +
          kCostComparison + "N\r";
 }
 
@@ -153,10 +146,10 @@ int main() {
   Report("rss_after_10000_runs_1000_errors", late.now, "KiB");
   Report("peak_rss_growth", late.peak - early.peak, "KiB");
 
-  RunTime fillet = TimePerRun("4\r" + Repeat(kFilletRun, kRuns), kRuns, 1, "ENTER 1st LEG SIZE? ");
+  RunTime fillet = TimePerRun("4\r" + Repeat(kRuns, kFilletRun), kRuns, 1, "ENTER 1st LEG SIZE? ");
   Report("fillet_weld_run", fillet.wall, "us");
   Report("fillet_weld_run_cpu", fillet.cpu, "us");
-  RunTime cost = TimePerRun("3\r" + Repeat(kCostComparison + "Y\r", kRuns), kRuns, 3, "ENTER THE LABOR COST PER HOUR? ");
+  RunTime cost = TimePerRun("3\r" + Repeat(kRuns, kCostComparison + "Y\r"), kRuns, 3, "ENTER THE LABOR COST PER HOUR? ");
   Report("cost_comparison_with_report_run", cost.wall, "us");
   Report("cost_comparison_with_report_run_cpu", cost.cpu, "us");
   return 0;

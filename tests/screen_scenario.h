@@ -80,12 +80,6 @@ inline std::string Answered(std::initializer_list<std::string_view> answers) {
   return keys;
 }
 
-inline std::string Repeat(int count, std::string_view text) {
-  std::string repeated;
-  for (int i = 0; i < count; ++i) repeated += text;
-  return repeated;
-}
-
 // The main menu as every pass draws it, rows 1 to 17, waiting at its prompt.
 inline std::vector<std::string> MenuRows() {
   return {

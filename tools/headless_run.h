@@ -60,6 +60,14 @@ struct ScriptStep {
 };
 
 HeadlessResult RunHeadless(std::string_view keys);
+
+// A key script of `count` copies of the same keys.
+inline std::string Repeat(int count, std::string_view keys) {
+  std::string repeated;
+  repeated.reserve(keys.size() * static_cast<std::size_t>(count > 0 ? count : 0));
+  for (int i = 0; i < count; ++i) repeated += keys;
+  return repeated;
+}
 HeadlessResult RunHeadless(const std::vector<ScriptStep>& script);
 
 // The screen's text grid as the driver prints it: one line per row, 80 characters each,
