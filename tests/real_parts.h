@@ -178,11 +178,30 @@ class XServer {
     }
     close(fds[0]);
     if (!number.empty()) display_ = ":" + number;
+    if (Ready()) MapSpareKeys();
   }
   bool Ready() const { return !display_.empty(); }
   const std::string& Display() const { return display_; }
+  void Stop() { server_.reset(); }
 
  private:
+  // xdotool types a character missing from the keymap by mapping a spare key code for the
+  // moment, and under load the key can arrive after that mapping is gone. The characters the
+  // tests type beyond the keymap get a key code of their own, once.
+  void MapSpareKeys() {
+    CommandResult keymap = RunCommand("env DISPLAY=" + display_ + " xmodmap -pke");
+    std::istringstream lines(keymap.output);
+    std::string spare;
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string keycode, code, equals, keysym;
+      if (words >> keycode >> code >> equals && keycode == "keycode" && !(words >> keysym)) spare = code;
+    }
+    if (spare.empty() || RunCommand("env DISPLAY=" + display_ + " xmodmap -e 'keycode " + spare + " = eacute'").status != 0) {
+      ADD_FAILURE() << "no spare key code for eacute\n" << keymap.output;
+    }
+  }
+
   std::optional<Process> server_;
   std::string display_;
 };
@@ -254,13 +273,13 @@ class ProgramWindow {
         Xdotool("search --sync --name '^Untitled$'", "timeout " + std::to_string(int(kPatienceSeconds)) + " ");
     if (search.status != 0) return;
     window_ = search.output.substr(0, search.output.find('\n'));
-    // Without a window manager the window stands at (-1, -1), its first row and column off the screen.
-    Xdotool("windowmove --sync " + window_ + " 0 0");
     Xdotool("windowfocus --sync " + window_);
   }
 
   bool Ready() const { return !window_.empty(); }
   Process& Program() { return *program_; }
+  const std::string& Display() const { return server_.Display(); }
+  void StopServer() { server_.Stop(); }
   std::string Log() const { return ReadFile(scratch_ / "program.log"); }
   const std::string& Window() const { return window_; }
 

@@ -99,6 +99,19 @@ TEST_F(WindowTest, StaysAtTheScreensSizeWhenResized) {
   EXPECT_TRUE(difference.sameSize && difference.differing == 0) << difference;
 }
 
+// Without a window manager nothing else places the window.
+TEST_F(WindowTest, StandsWholeOnTheScreenWithoutAWindowManager) {
+  real::CommandResult info = real::RunCommand("env DISPLAY=" + window_->Display() + " xwininfo -id " + window_->Window());
+  auto value = [&](const std::string& name) {
+    std::size_t at = info.output.find(name + ":");
+    return at == std::string::npos ? -1 : std::atoi(info.output.c_str() + at + name.size() + 1);
+  };
+  EXPECT_GE(value("Absolute upper-left X"), 0) << info.output;
+  EXPECT_GE(value("Absolute upper-left Y"), 0) << info.output;
+  EXPECT_LE(value("Absolute upper-left X") + value("Width"), 1024) << info.output;
+  EXPECT_LE(value("Absolute upper-left Y") + value("Height"), 768) << info.output;
+}
+
 struct WaitCase {
   const char* name;
   const char* keys;   // xdotool key names that lead to the wait

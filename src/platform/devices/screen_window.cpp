@@ -1,10 +1,13 @@
 #include "platform/devices/screen_window.h"
 
+#include <poll.h>
+
 #include <mutex>
 #include <vector>
 
 #include <GL/freeglut.h>
 
+#include "platform/devices/end_signals.h"
 #include "platform/devices/window_keys.h"
 #include "platform/devices/x11_window.h"
 
@@ -14,7 +17,8 @@ ScreenWindow* active = nullptr;  // freeglut's callbacks carry no context
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(Runtime& runtime, WindowWaker& waker) : runtime_(runtime), waker_(waker) {
+ScreenWindow::ScreenWindow(Runtime& runtime, WindowWaker& waker, WindowWatch& watch)
+    : runtime_(runtime), waker_(waker), watch_(watch) {
   active = this;
   // The program takes no command-line options, so freeglut sees none either.
   char name[] = "weldcalc";
@@ -29,7 +33,9 @@ ScreenWindow::ScreenWindow(Runtime& runtime, WindowWaker& waker) : runtime_(runt
     height_ = runtime_.Screen().Height();
   }
   glutInitWindowSize(width_, height_);
-  glutCreateWindow("Untitled");
+  // Without a window manager freeglut's default place is (-1, -1), a row and a column off the screen.
+  glutInitWindowPosition(0, 0);
+  window_ = glutCreateWindow("Untitled");
   glutDisplayFunc(OnDisplay);
   glutReshapeFunc(OnReshape);
   glutKeyboardFunc(OnKeyboard);
@@ -41,11 +47,39 @@ ScreenWindow::ScreenWindow(Runtime& runtime, WindowWaker& waker) : runtime_(runt
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelZoom(1, -1);
   FixCurrentWindowSize(width_, height_);
-  waker_.Attach(CurrentXWindow());
+  IgnoreErrorsAbout(CurrentXWindow());
+  WatchConnection(CurrentDisplay());
+  watch_.Watch(CurrentXWindow());
 }
 
-void ScreenWindow::Run() {
-  glutMainLoop();
+ScreenWindow::End ScreenWindow::Run(int signals) {
+  while (true) {
+    glutMainLoopEvent();
+    if (closed_) return {End::Cause::Closed};
+    if (watch_.WindowGone()) return {End::Cause::Destroyed};
+    if (flowEnded_) return {End::Cause::FlowEnded};
+    if (int signal = Sleep(signals)) return {End::Cause::Signal, signal};
+  }
+}
+
+int ScreenWindow::Sleep(int signals) {
+  // Events Xlib has already read wait in its queue, and their descriptor stays quiet.
+  if (EventsQueued(CurrentDisplay())) return 0;
+  pollfd sources[] = {{DisplayDescriptor(CurrentDisplay()), POLLIN, 0},
+                      {watch_.Descriptor(), POLLIN, 0},
+                      {waker_.Descriptor(), POLLIN, 0},
+                      {signals, POLLIN, 0}};
+  if (poll(sources, std::size(sources), -1) <= 0) return 0;
+  if (sources[2].revents) {
+    waker_.Clear();
+    glutSetWindow(window_);
+    glutPostRedisplay();
+  }
+  return sources[3].revents ? TakeEndSignal(signals) : 0;
+}
+
+void ScreenWindow::Close() {
+  glutExit();
   active = nullptr;
 }
 
@@ -64,15 +98,9 @@ void ScreenWindow::OnSpecial(int key, int, int) {
   if (!code.empty()) active->runtime_.Keys().Push(std::move(code));
 }
 
-void ScreenWindow::OnClose() { active->waker_.Detach(); }
+void ScreenWindow::OnClose() { active->closed_ = true; }
 
 void ScreenWindow::Draw() {
-  waker_.Redrawing();
-  if (flowEnded_) {
-    waker_.Detach();
-    glutLeaveMainLoop();
-    return;
-  }
   std::vector<Rgb> pixels;
   int width = 0;
   int height = 0;
