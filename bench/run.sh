@@ -11,6 +11,7 @@ targets=(headless_bench)
 [ -e bench/idle_window.sh ] && targets+=(weldcalc weldcalc-headless empty_window)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 "$build/headless_bench"
+bash bench/headless_memory.sh "$build"
 if [ -e bench/idle_window.sh ]; then
   bash bench/idle_window.sh "$build"
 fi

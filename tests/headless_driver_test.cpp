@@ -1,59 +1,101 @@
-// The headless driver's contract: keys on standard input, the text grid on standard output,
-// the screen as a PNG of its native size in the colours shown.
+// The headless driver's contract: keys on standard input, read as the program needs them,
+// the text grid on standard output, the screen as a PNG of its native size in the colours
+// shown, printed pages as files, and every failed read or write reported.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "cost_scenario.h"
+#include "key_stream.h"
+#include "platform/cp437.h"
 #include "png_reader.h"
 #include "screen_scenario.h"
 
 namespace {
 
-struct DriverOutput {
-  std::vector<std::string> lines;
-  int status = -1;
+// How the driver is started. "{dir}" in any of these stands for the test's scratch folder.
+struct DriverCall {
+  std::string keys{};       // standard input, through a file
+  std::string arguments{};  // as the shell reads them
+  std::string input{};      // standard input from this path instead of `keys`
+  std::string output{};     // standard output to this path instead of back to the test
+  long fileSizeLimit = 0;   // bytes the driver may write to a file, when not 0
 };
 
-DriverOutput RunDriver(const std::string& keys, const std::string& arguments) {
-  std::string command = std::string(WELDCALC_HEADLESS_PROGRAM) + " " + arguments;
-  std::string input = std::filesystem::temp_directory_path() / "weldcalc-driver-keys";
-  {
-    std::FILE* file = std::fopen(input.c_str(), "wb");
-    std::fwrite(keys.data(), 1, keys.size(), file);
-    std::fclose(file);
-  }
-  DriverOutput output;
-  std::FILE* pipe = popen((command + " < " + input).c_str(), "r");
-  std::string text;
-  char buffer[4096];
-  std::size_t read = 0;
-  while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) text.append(buffer, read);
-  output.status = pclose(pipe);
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    output.lines.push_back(text.substr(start, end - start));
-  }
-  return output;
+struct DriverOutput {
+  std::vector<std::string> lines;  // standard output, line by line
+  std::string errors;              // standard error
+  int status = -1;                 // exit status, or 128 + the signal that ended the driver
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(HeadlessDriver, WritesTwentyFiveRowsOfEightyCharacters) {
-  DriverOutput output = RunDriver("", "");
+// A scratch folder of the test's own, as tests run side by side.
+class DriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = std::filesystem::temp_directory_path() / "weldcalc-driver-XXXXXX";
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Expand(std::string text) const {
+    for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, dir_);
+    return text;
+  }
+
+  DriverOutput Run(const DriverCall& call) const {
+    const std::string keysPath = dir_ + "/keys", outputPath = dir_ + "/stdout", errorsPath = dir_ + "/stderr";
+    std::ofstream(keysPath, std::ios::binary) << call.keys;
+    std::string command = std::string(WELDCALC_HEADLESS_PROGRAM) + " " + Expand(call.arguments);
+    if (call.fileSizeLimit > 0) command = "prlimit --fsize=" + std::to_string(call.fileSizeLimit) + " " + command;
+    command += " <" + (call.input.empty() ? keysPath : Expand(call.input));
+    command += " >" + (call.output.empty() ? outputPath : call.output) + " 2>" + errorsPath;
+    const int status = std::system(command.c_str());
+
+    DriverOutput output;
+    output.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    output.errors = ReadFile(errorsPath);
+    const std::string text = ReadFile(outputPath);
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+      output.lines.push_back(text.substr(start, end - start));
+    }
+    return output;
+  }
+
+  std::string dir_;
+};
+
+using HeadlessDriver = DriverTest;
+
+TEST_F(HeadlessDriver, WritesTwentyFiveRowsOfEightyCharacters) {
+  DriverOutput output = Run({});
   EXPECT_EQ(output.status, 0);
+  EXPECT_EQ(output.errors, "");
   ASSERT_EQ(output.lines.size(), 25u);
   for (std::size_t row = 0; row < output.lines.size(); ++row) {
     EXPECT_EQ(Characters(output.lines[row]), 80u) << "row " << row + 1;
   }
 }
 
-TEST(HeadlessDriver, WritesTheTextScreenAsALightGreyOnBluePng) {
-  std::string png = std::filesystem::temp_directory_path() / "weldcalc-driver-screen.png";
-  std::filesystem::remove(png);
-  DriverOutput output = RunDriver("", "--png " + png);
+TEST_F(HeadlessDriver, WritesTheTextScreenAsALightGreyOnBluePng) {
+  DriverOutput output = Run({.arguments = "--png {dir}/screen.png"});
   ASSERT_EQ(output.status, 0);
-  RgbImage image = ReadPng(png);
+  RgbImage image = ReadPng(dir_ + "/screen.png");
   ASSERT_TRUE(image.ok);
   EXPECT_EQ(image.width, 640);
   EXPECT_EQ(image.height, 400);
@@ -68,9 +110,108 @@ TEST(HeadlessDriver, WritesTheTextScreenAsALightGreyOnBluePng) {
   EXPECT_EQ(image.rgb[2], 170) << "the top left pixel is blue";
 }
 
-TEST(HeadlessDriver, RefusesUnknownOptions) {
-  DriverOutput output = RunDriver("", "--no-such-option 2>/dev/null");
-  EXPECT_NE(output.status, 0);
+// One copy of the cost report sent to the printer.
+std::string PrintedCopy() { return "3\r" + WorkedPass().Typed() + "Y\r"; }
+
+// --- keys read from standard input a read at a time give what the same keys given up front give
+
+struct StreamedKeys {
+  std::string name;
+  std::string keys;
+};
+void PrintTo(const StreamedKeys& value, std::ostream* out) { *out << value.name; }
+
+// Keys whose first read by the driver ends with `last`: a cost comparison's first text
+// prompt, typed at and erased up to there, so that a key split wrongly shows as typed.
+std::string FirstReadEndingWith(const std::string& last) {
+  const std::string prompt = "3\r24\r";
+  const std::size_t fill = KeyStream::kReadSize - prompt.size() - last.size();
+  return prompt + Repeat(static_cast<int>(fill / 2), "x\b") + (fill % 2 ? "x" : "") + last;
 }
+
+class StreamedInput : public DriverTest, public ::testing::WithParamInterface<StreamedKeys> {};
+
+TEST_P(StreamedInput, GivesTheScreenAndPagesOfTheKeysGivenUpFront) {
+  const std::string& keys = GetParam().keys;
+  const HeadlessResult expected = RunHeadless(keys);
+  DriverOutput output = Run({.keys = keys, .arguments = "--printer-dir {dir}"});
+  ASSERT_EQ(output.status, 0) << output.errors;
+  EXPECT_EQ(output.lines, TextGrid(expected.screen));
+
+  for (std::size_t page = 1; page <= expected.sheets.size() + 1; ++page) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/page-%03zu.", page);
+    const std::string path = dir_ + name;
+    if (page > expected.sheets.size()) {
+      EXPECT_FALSE(std::filesystem::exists(path + "txt")) << "one page too many";
+      break;
+    }
+    const PrinterSheet& sheet = expected.sheets[page - 1];
+    std::string text;
+    for (const std::string& line : sheet.lines) text += Cp437ToUtf8(line) + '\n';
+    EXPECT_EQ(ReadFile(path + "txt"), text) << "page " << page;
+    RgbImage image = ReadPng(path + "png");
+    ASSERT_TRUE(image.ok) << "page " << page;
+    ASSERT_EQ(image.width * image.height, PrinterSheet::kWidth * PrinterSheet::kHeight);
+    const std::vector<std::uint8_t> grey = sheet.Image();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < grey.size(); ++i) differing += image.rgb[3 * i] != grey[i];
+    EXPECT_EQ(differing, 0u) << "page " << page;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, StreamedInput,
+    ::testing::Values(
+        StreamedKeys{"KeyWithoutCodeAcrossTwoReads", FirstReadEndingWith(std::string(1, '\0')) + "H"},
+        StreamedKeys{"KeyWithoutCodeEndingARead", FirstReadEndingWith(std::string(2, '\0')) + "H"},
+        StreamedKeys{"ZeroByteEndingTheLastRead", FirstReadEndingWith(std::string(1, '\0'))},
+        StreamedKeys{"ZeroByteAtTheEnd", std::string("3\r24\rAB\0", 8)},
+        StreamedKeys{"ManyReads", "4\r" + Repeat(3000, "0.375\r0.5\rY\r")},
+        StreamedKeys{"PagesSentWhileTheProgramRuns", PrintedCopy() + PrintedCopy().substr(1) + PrintedCopy().substr(1)},
+        StreamedKeys{"EndOfTheProgramBeforeTheEndOfTheKeys", "13\r\rmore keys"}),
+    CaseName());
+
+// --- every failed read or write, and every call the driver refuses
+
+struct Failure {
+  std::string name;
+  DriverCall call;
+  int status;
+  std::string errors;  // all of standard error
+};
+void PrintTo(const Failure& value, std::ostream* out) { *out << value.name; }
+
+const char kUsage[] = "usage: weldcalc-headless [--png FILE] [--printer-dir DIR] [--beeps] < keys\n";
+
+class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(FailingDriver, EndsWithItsStatusAndOneLineOfWhy) {
+  DriverOutput output = Run(GetParam().call);
+  EXPECT_EQ(output.status, GetParam().status);
+  EXPECT_EQ(output.errors, Expand(GetParam().errors));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, FailingDriver,
+    ::testing::Values(
+        Failure{"StandardOutputFull", {.keys = "1\r", .output = "/dev/full"}, 1,
+                "weldcalc-headless: standard output: No space left on device\n"},
+        // The two-colour screen's PNG (about 1 KB) is still buffered when the limit is met:
+        // only its close can tell. The text screen's (about 9 KB) fails while written.
+        Failure{"PngCutAtItsClose",
+                {.keys = "4\r", .arguments = "--png {dir}/screen.png", .output = "/dev/null", .fileSizeLimit = 512},
+                1, "weldcalc-headless: {dir}/screen.png: File too large\n"},
+        Failure{"PngCutWhileWritten",
+                {.arguments = "--png {dir}/screen.png", .output = "/dev/null", .fileSizeLimit = 512}, 1,
+                "weldcalc-headless: {dir}/screen.png: File too large\n"},
+        Failure{"PageFolderMissing", {.keys = PrintedCopy(), .arguments = "--printer-dir {dir}/missing"}, 1,
+                "weldcalc-headless: {dir}/missing/page-001.txt: No such file or directory\n"},
+        Failure{"StandardInputAFolder", {.input = "{dir}"}, 1, "weldcalc-headless: standard input: Is a directory\n"},
+        Failure{"EmptyPngPath", {.arguments = "--png ''"}, 2, kUsage},
+        Failure{"EmptyPrinterFolder", {.arguments = "--printer-dir ''"}, 2, kUsage},
+        Failure{"MissingPngPath", {.arguments = "--png"}, 2, kUsage},
+        Failure{"UnknownOption", {.arguments = "--no-such-option"}, 2, kUsage}),
+    CaseName());
 
 }  // namespace

@@ -1,68 +1,87 @@
 // weldcalc-headless: runs the program without a window, a sound device or a printer, in
-// virtual time. Standard input is the keyboard; the screen's text grid goes to standard output.
+// virtual time. Standard input is the keyboard, read as the program needs keys; the screen's
+// text grid goes to standard output. Any read or write that fails ends the driver with one
+// line on standard error that names the file and the reason, and status 1.
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <optional>
+#include <exception>
 #include <string>
 
+#include "app/program.h"
 #include "headless_run.h"
-#include "platform/cp437.h"
-#include "platform/png_file.h"
+#include "key_stream.h"
+#include "page_files.h"
+#include "platform/file_output.h"
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: weldcalc-headless [--png FILE] [--printer-dir DIR] [--beeps] < keys\n";
-  return 2;
+struct Options {
+  std::string pngPath;
+  std::string printerDir;
+  bool beeps = false;
+};
+
+// The options, or nothing when an option is unknown or lacks its (non-empty) path.
+std::optional<Options> Parse(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool pathFollows = i + 1 < argc && argv[i + 1][0] != '\0';
+    if (arg == "--png" && pathFollows) {
+      options.pngPath = argv[++i];
+    } else if (arg == "--printer-dir" && pathFollows) {
+      options.printerDir = argv[++i];
+    } else if (arg == "--beeps") {
+      options.beeps = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
 }
 
-std::string PageName(const std::string& dir, std::size_t number, const char* extension) {
-  char name[32];
-  std::snprintf(name, sizeof name, "/page-%03zu.%s", number, extension);
-  return dir + name;
+// Without --printer-dir the sheets sent go nowhere (and are not kept either).
+struct NoPages final : PageSink {
+  void Send(const PrinterSheet&) override {}
+};
+
+void Run(const Options& options) {
+  NoPages noPages;
+  std::optional<PageFiles> pageFiles;
+  if (!options.printerDir.empty()) pageFiles.emplace(options.printerDir);
+  HeadlessRuntime headless(pageFiles ? static_cast<PageSink*>(&*pageFiles) : &noPages);
+  Runtime& runtime = headless.Get();
+  KeyStream input(STDIN_FILENO, "standard input");
+  runtime.Keys().OnEmpty([&] { input.Refill(runtime.Keys()); });
+  runtime.RunFlow(MainModule);
+
+  if (options.beeps) {
+    for (int i = 0; i < headless.Beeps(); ++i) std::fputs("beep\n", stderr);
+  }
+  std::string grid;
+  for (const std::string& row : TextGrid(runtime.Screen())) grid += row + '\n';
+  WriteAndClose(stdout, "standard output", grid);
+  if (!options.pngPath.empty()) WriteScreenPng(runtime.Screen(), options.pngPath);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pngPath;
-  std::string printerDir;
-  bool beeps = false;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (arg == "--png" && i + 1 < argc) {
-      pngPath = argv[++i];
-    } else if (arg == "--printer-dir" && i + 1 < argc) {
-      printerDir = argv[++i];
-    } else if (arg == "--beeps") {
-      beeps = true;
-    } else {
-      return Usage();
-    }
+  const std::optional<Options> options = Parse(argc, argv);
+  if (!options) {
+    std::fputs("usage: weldcalc-headless [--png FILE] [--printer-dir DIR] [--beeps] < keys\n", stderr);
+    return 2;
   }
-
-  std::string keys((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  HeadlessResult result = RunHeadless(keys);
-
+  // A write beyond a file-size limit then fails (File too large) and is reported like any
+  // other, instead of the signal ending the driver without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
-    if (beeps) {
-      for (int i = 0; i < result.beeps; ++i) std::cerr << "beep\n";
-    }
-    std::ostringstream grid;
-    for (const std::string& row : TextGrid(result.screen)) grid << row << '\n';
-    std::cout << grid.str();
-    if (!pngPath.empty()) WriteScreenPng(result.screen, pngPath);
-    for (std::size_t i = 0; i < result.sheets.size() && !printerDir.empty(); ++i) {
-      const PrinterSheet& sheet = result.sheets[i];
-      std::ofstream file(PageName(printerDir, i + 1, "txt"), std::ios::binary);
-      for (const std::string& line : sheet.lines) file << Cp437ToUtf8(line) << '\n';
-      if (!file) throw std::runtime_error("cannot write to " + printerDir);
-      WritePngGrey(PageName(printerDir, i + 1, "png"), PrinterSheet::kWidth, PrinterSheet::kHeight, sheet.Image());
-    }
+    Run(*options);
   } catch (const std::exception& e) {
-    std::cerr << "weldcalc-headless: " << e.what() << '\n';
+    std::fprintf(stderr, "weldcalc-headless: %s\n", e.what());
     return 1;
   }
   return 0;

@@ -4,7 +4,8 @@
 #include "platform/cp437.h"
 #include "platform/png_file.h"
 
-HeadlessRuntime::HeadlessRuntime() {
+HeadlessRuntime::HeadlessRuntime(PageSink* pages)
+    : runtime_(KeyBuffer::WhenEmpty::Stop, clock_, pages ? *pages : pages_, tones_) {
   runtime_.Keys().OnPause([this](double seconds) { Pass(seconds); });
 }
 

@@ -12,11 +12,13 @@
 #include "platform/screen_model.h"
 
 // A runtime that runs the program, or any part of it, without a window, a sound device or a
-// printer: its keys are given up front (a wait with none left stops the flow), time is
+// printer: its keys are pushed to it (a wait with none left stops the flow), time is
 // virtual, and the sheets sent to the printer and the tones started are kept.
 class HeadlessRuntime {
  public:
-  HeadlessRuntime();
+  // The sheets sent go to `pages` when one is given (the driver writes each out as it
+  // comes), else they are kept in Sheets().
+  explicit HeadlessRuntime(PageSink* pages = nullptr);
   HeadlessRuntime(const HeadlessRuntime&) = delete;
   HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
 
@@ -41,7 +43,7 @@ class HeadlessRuntime {
   VirtualClock clock_;
   SheetList pages_;
   ToneCount tones_;
-  Runtime runtime_{KeyBuffer::WhenEmpty::Stop, clock_, pages_, tones_};
+  Runtime runtime_;
 };
 
 struct HeadlessResult {

@@ -15,16 +15,21 @@ void KeyBuffer::PushPause(double seconds) {
   keys_.push_back({std::string(), seconds});
 }
 
-void KeyBuffer::PushBytes(std::string_view bytes) {
+std::size_t KeyBuffer::PushBytes(std::string_view bytes, bool moreToCome) {
+  std::size_t taken = 0;
   {
     std::lock_guard lock(mutex_);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      std::size_t length = (bytes[i] == '\0' && i + 1 < bytes.size()) ? 2 : 1;
-      keys_.push_back({std::string(bytes.substr(i, length))});
-      i += length - 1;
+    while (taken < bytes.size()) {
+      const bool zero = bytes[taken] == '\0';
+      const bool last = taken + 1 == bytes.size();
+      if (zero && last && moreToCome) break;
+      const std::size_t length = zero && !last ? 2 : 1;
+      keys_.push_back({std::string(bytes.substr(taken, length))});
+      taken += length;
     }
   }
   ready_.notify_all();
+  return taken;
 }
 
 void KeyBuffer::RunPauses(std::unique_lock<std::mutex>& lock) {
@@ -39,9 +44,18 @@ void KeyBuffer::RunPauses(std::unique_lock<std::mutex>& lock) {
   }
 }
 
+void KeyBuffer::RunPausesAndRefill(std::unique_lock<std::mutex>& lock) {
+  RunPauses(lock);
+  if (keys_.empty() && onEmpty_) {
+    lock.unlock();
+    onEmpty_();
+    lock.lock();
+  }
+}
+
 std::string KeyBuffer::TryTake() {
   std::unique_lock lock(mutex_);
-  RunPauses(lock);
+  RunPausesAndRefill(lock);
   if (keys_.empty()) return {};
   std::string key = std::move(keys_.front().key);
   keys_.pop_front();
@@ -50,7 +64,7 @@ std::string KeyBuffer::TryTake() {
 
 std::string KeyBuffer::Take() {
   std::unique_lock lock(mutex_);
-  RunPauses(lock);
+  RunPausesAndRefill(lock);
   if (whenEmpty_ == WhenEmpty::Stop && keys_.empty() && !closed_) throw KeysExhausted{};
   ready_.wait(lock, [this] { return closed_ || !keys_.empty(); });
   if (closed_) throw ProgramEnd{};

@@ -2,9 +2,9 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <memory>
 #include <stdexcept>
+
+#include "platform/file_output.h"
 
 namespace {
 
@@ -34,13 +34,6 @@ void Encode(int width, int height, int channels, const std::uint8_t* data, Write
   png_destroy_write_struct(&png, &info);
 }
 
-void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-  if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-    throw std::runtime_error("cannot write " + path);
-  }
-}
-
 std::vector<std::uint8_t> EncodeToMemory(int width, int height, int channels, const std::uint8_t* data) {
   std::vector<std::uint8_t> bytes;
   Encode(width, height, channels, data,
@@ -48,15 +41,19 @@ std::vector<std::uint8_t> EncodeToMemory(int width, int height, int channels, co
   return bytes;
 }
 
+void WritePng(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  WriteFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
 }  // namespace
 
 void WritePngRgb(const std::string& path, int width, int height, const std::vector<Rgb>& pixels) {
   static_assert(sizeof(Rgb) == 3);
-  WriteFile(path, EncodeToMemory(width, height, 3, reinterpret_cast<const std::uint8_t*>(pixels.data())));
+  WritePng(path, EncodeToMemory(width, height, 3, reinterpret_cast<const std::uint8_t*>(pixels.data())));
 }
 
 void WritePngGrey(const std::string& path, int width, int height, const std::vector<std::uint8_t>& pixels) {
-  WriteFile(path, EncodePngGrey(width, height, pixels));
+  WritePng(path, EncodePngGrey(width, height, pixels));
 }
 
 std::vector<std::uint8_t> EncodePngGrey(int width, int height, const std::vector<std::uint8_t>& pixels) {
