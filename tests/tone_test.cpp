@@ -1,56 +1,102 @@
-// The beep through OpenAL Soft: its wave-file output records what the program plays, and
-// sox measures the tone's length and pitch.
-#include <cstdlib>
+// The beep through OpenAL Soft: its wave-file output records what the program plays, and the
+// test reads the samples back and measures every tone in them.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
 #include <string>
+#include <vector>
 
+#include "pipe_capture.h"
 #include "real_parts.h"
+#include "screen_scenario.h"
+#include "tone_finder.h"
+#include "wave_reader.h"
 
 namespace {
 
 using real::TempDir;
 
-// The ultrasonic simulation's third leg beeps: angle 60, thickness 0.5, sound path 3.
-constexpr const char* kThirdLegKeys = "12\r\r3\r60\r.5\r60\r\r\r1\r";
+constexpr double kBeepHertz = 783.99;
+constexpr double kBeepSeconds = 0.2;
 
-// The number after "name:" in sox's statistics, or -1 when there is none.
-double StatValue(const std::string& stat, const std::string& name) {
-  std::size_t at = stat.find(name + ":");
-  if (at == std::string::npos) return -1;
-  const char* number = stat.c_str() + at + name.size() + 1;
-  char* end = nullptr;
-  double value = std::strtod(number, &end);
-  return end == number ? -1 : value;
+// Tones as a recording holds them: each after a stretch of dithered silence.
+struct TonePart {
+  double silenceSeconds;
+  double hertz;
+  double seconds;
+};
+
+std::vector<std::int16_t> Recording(const std::vector<TonePart>& parts, int rate) {
+  std::vector<std::int16_t> samples;
+  for (const TonePart& part : parts) {
+    for (int i = 0; i < std::lround(part.silenceSeconds * rate); ++i) samples.push_back(i % 3 - 1);
+    for (int i = 0; i < std::lround(part.seconds * rate); ++i) {
+      double phase = 2 * std::numbers::pi * part.hertz * i / rate;
+      samples.push_back(static_cast<std::int16_t>(std::lround(8000 * std::sin(phase))));
+    }
+  }
+  samples.insert(samples.end(), 500, 1);
+  return samples;
 }
 
-TEST(Tone, TheBeepIsAFifthOfASecondAt784Hertz) {
+// The measuring that the real recording relies on: tones a few milliseconds apart stay two,
+// and each keeps its own length and pitch.
+TEST(Tone, TonesAreFoundAndMeasuredInARecording) {
+  constexpr int kRate = 44100;
+  std::vector<TonePart> parts = {{0.3, kBeepHertz, kBeepSeconds}, {0.03, 440, 0.5}, {0.015, 1000, 0.05}};
+  std::vector<MeasuredTone> tones = FindTones(Recording(parts, kRate), kRate);
+  ASSERT_EQ(tones.size(), parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_NEAR(tones[i].seconds, parts[i].seconds, 0.001) << tones[i];
+    EXPECT_NEAR(tones[i].hertz, parts[i].hertz, 0.5) << tones[i];
+  }
+  EXPECT_TRUE(FindTones(Recording({{1, 0, 0}}, kRate), kRate).empty()) << "dither alone is no tone";
+}
+
+// The ultrasonic simulation twice on the third leg, which beeps: angle 60, thickness 0.5,
+// sound path 3.
+const std::string kThirdLeg = Answered({"3", "60", ".5", "60", "", "", "1"});
+const std::string kTwoBeepKeys = Answered({"12", ""}) + kThirdLeg + Answered({"y"}) + kThirdLeg;
+
+// The program pauses the sound device after each beep. On a pause OpenAL Soft's wave writer
+// fills in the sizes in the file's header and leaves the file position just behind them, so
+// the next beep overwrites the header and the beep before it. Written into a pipe, where it
+// cannot seek, the recording stays whole.
+TEST(Tone, TwoBeepsAreTwoTonesOfAFifthOfASecondAt784Hertz) {
   if (!real::ProgramBuilt()) GTEST_SKIP() << "the window program is not built";
-  HeadlessResult expected = RunHeadless(kThirdLegKeys);
-  ASSERT_EQ(expected.beeps, 1) << "the keys do not lead to the third leg's beep";
+  HeadlessResult expected = RunHeadless(kTwoBeepKeys);
+  ASSERT_EQ(expected.beeps, 2) << "the keys do not lead to the third leg's beep twice";
 
   TempDir scratch;
-  std::string wave = scratch / "tone.wav";
+  const std::string output = scratch / "tone.wav";
+  PipeCapture recording(output);
+  ASSERT_TRUE(recording.Ready());
   {
     std::FILE* config = std::fopen((scratch / "alsoft.conf").c_str(), "w");
     std::fprintf(config,
                  "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\nfrequency = 44100\n"
                  "[wave]\nfile = %s\n",
-                 wave.c_str());
+                 output.c_str());
     std::fclose(config);
   }
   real::ProgramWindow window(scratch, {{"ALSOFT_CONF", scratch / "alsoft.conf"}});
   ASSERT_TRUE(window.Ready()) << window.Log();
-  window.TypeText(kThirdLegKeys);
-  // The message after the beep shows once its quarter second is over.
+  window.TypeText(kTwoBeepKeys);
+  // The message after the second beep shows once its quarter second is over.
   ASSERT_EQ(window.WaitUntilShowing(expected.screen).differing, 0);
   // The recording is complete once the program has closed the device at its end.
   window.TypeText("n\r13\rx");
   ASSERT_EQ(window.Program().WaitExit(), std::optional<int>(0)) << window.Log();
 
-  real::CommandResult stat =
-      real::RunCommand("sox " + wave + " -n silence 1 0.0005 1% reverse silence 1 0.0005 1% reverse stat");
-  ASSERT_EQ(stat.status, 0) << stat.output;
-  EXPECT_NEAR(StatValue(stat.output, "Length (seconds)"), 0.2, 0.010) << stat.output;
-  EXPECT_NEAR(StatValue(stat.output, "Rough   frequency"), 784, 5) << stat.output;
+  WaveRecording wave = ReadWave(recording.Finish());
+  ASSERT_TRUE(wave.ok) << wave.problem;
+  std::vector<MeasuredTone> tones = FindTones(wave.samples, wave.rate);
+  ASSERT_EQ(tones.size(), 2u) << ::testing::PrintToString(tones);
+  for (const MeasuredTone& tone : tones) {
+    EXPECT_NEAR(tone.seconds, kBeepSeconds, 0.010) << tone;
+    EXPECT_NEAR(tone.hertz, kBeepHertz, 2) << tone;
+  }
 }
 
 }  // namespace
