@@ -148,12 +148,15 @@ TEST(TextScreen, TabToMovesOnTheSameRowWithoutWriting) {
 TEST(TextScreen, EchoWrapsAndEraseBackStepsOverTheWrap) {
   ScreenModel screen;
   screen.Locate(1, 79);
-  screen.Echo("abc");
+  EchoTrail trail;
+  screen.Echo("abc", trail);
   EXPECT_EQ(screen.CharAt(1, 80), 'b');
   EXPECT_EQ(screen.CharAt(2, 1), 'c');
-  screen.EraseBack();
-  screen.EraseBack();
+  screen.EraseBack(trail);
   EXPECT_EQ(screen.CharAt(2, 1), ' ');
+  EXPECT_EQ(screen.CursorRow(), 1) << "back past the end of row 1, as after the b";
+  EXPECT_EQ(screen.CursorColumn(), 81);
+  screen.EraseBack(trail);
   EXPECT_EQ(screen.CharAt(1, 80), ' ');
   EXPECT_EQ(screen.CursorRow(), 1);
   EXPECT_EQ(screen.CursorColumn(), 80);

@@ -12,14 +12,15 @@ constexpr double kBellSeconds = 0.25;
 std::string ReadEntry(std::string_view prompt, EntryType type) {
   PrintText(std::string(prompt) + "? ", NoLineEnd);
   EntryEditor editor(type);
+  EchoTrail trail;  // what the echo covered, so that Backspace can put it back
   for (;;) {
     const EntryStep step = editor.Apply(WaitForKey());
     switch (step.kind) {
       case EntryStep::Kind::Appended:
-        ChangeScreen([&step](ScreenModel& screen) { screen.Echo(step.echo); });
+        ChangeScreen([&step, &trail](ScreenModel& screen) { screen.Echo(step.echo, trail); });
         break;
       case EntryStep::Kind::Erased:
-        ChangeScreen([](ScreenModel& screen) { screen.EraseBack(); });
+        ChangeScreen([&trail](ScreenModel& screen) { screen.EraseBack(trail); });
         break;
       case EntryStep::Kind::Bell:
         Runtime::Current().Time().Sleep(kBellSeconds);

@@ -159,17 +159,43 @@ void ScreenModel::NewLine() {
   ++row_;
 }
 
+std::size_t ScreenModel::CellOrigin(int row, int column) const {
+  return static_cast<std::size_t>((row - 1) * CellHeight()) * Width() + (column - 1) * kCellWidth;
+}
+
 void ScreenModel::DrawCell(int row, int column, unsigned char code) {
   cells_[(row - 1) * kColumns + (column - 1)] = code;
-  const Font& font = TextFont();
-  const int top = (row - 1) * font.height;
-  const int left = (column - 1) * 8;
-  font.Paint(code, &pixels_[static_cast<std::size_t>(top) * Width() + left], Width(),
-             static_cast<std::uint8_t>(foreground_), static_cast<std::uint8_t>(background_));
+  TextFont().Paint(code, &pixels_[CellOrigin(row, column)], Width(), static_cast<std::uint8_t>(foreground_),
+                   static_cast<std::uint8_t>(background_));
+}
+
+CoveredCell ScreenModel::Cover(int row, int column, CoveredCell::Wrap wrap) const {
+  CoveredCell covered{CharAt(row, column), {}, wrap};
+  for (int y = 0; y < CellHeight(); ++y) {
+    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(CellOrigin(row, column) + y * Width()), kCellWidth,
+                covered.pixels.begin() + y * kCellWidth);
+  }
+  return covered;
+}
+
+void ScreenModel::PutBack(int row, int column, const CoveredCell& covered) {
+  cells_[(row - 1) * kColumns + (column - 1)] = covered.code;
+  for (int y = 0; y < CellHeight(); ++y) {
+    std::copy_n(covered.pixels.begin() + y * kCellWidth, kCellWidth,
+                pixels_.begin() + static_cast<std::ptrdiff_t>(CellOrigin(row, column) + y * Width()));
+  }
+}
+
+CoveredCell::Wrap ScreenModel::WrapWhenFull() {
+  if (column_ <= kColumns) return CoveredCell::Wrap::None;
+  const int row = row_;
+  const bool scrollsTextUp = row_ == viewBottom_ && viewTop_ < viewBottom_;
+  NewLine();
+  return row_ != row || scrollsTextUp ? CoveredCell::Wrap::FromRowAbove : CoveredCell::Wrap::InPlace;
 }
 
 void ScreenModel::PutChar(unsigned char code) {
-  if (column_ > kColumns) NewLine();
+  WrapWhenFull();
   DrawCell(row_, column_, code);
   ++column_;
 }
@@ -181,20 +207,27 @@ void ScreenModel::Print(std::string_view text, bool endLine) {
   if (endLine) NewLine();
 }
 
-void ScreenModel::Echo(std::string_view text) {
-  for (char c : text) PutChar(static_cast<unsigned char>(c));
+void ScreenModel::Echo(std::string_view text, EchoTrail& trail) {
+  for (char c : text) {
+    const CoveredCell::Wrap wrap = WrapWhenFull();
+    trail.push_back(Cover(row_, column_, wrap));
+    PutChar(static_cast<unsigned char>(c));
+  }
 }
 
-void ScreenModel::EraseBack() {
-  if (column_ > 1) {
-    --column_;
-  } else if (row_ > viewTop_) {
-    --row_;
-    column_ = kColumns;
-  } else {
-    return;
-  }
-  DrawCell(row_, column_, kBlank);
+void ScreenModel::EraseBack(EchoTrail& trail) {
+  if (trail.empty() || column_ == 1) return;
+  const CoveredCell covered = std::move(trail.back());
+  trail.pop_back();
+  --column_;
+  PutBack(row_, column_, covered);
+  if (covered.wrap == CoveredCell::Wrap::None) return;
+  // A wrap that scrolled stays scrolled: the row it pushed out cannot come back, and the
+  // line end that comes next from the end of the row above reaches the same screen as the
+  // scroll it would have made from the last row in use. Where the row above has left the
+  // rows in use, the cursor stays on this row.
+  if (covered.wrap == CoveredCell::Wrap::FromRowAbove && row_ != viewTop_) --row_;
+  column_ = kColumns + 1;
 }
 
 void ScreenModel::TabTo(int column) {

@@ -23,9 +23,26 @@ struct WorldWindow {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // left, top, right, bottom as given
 };
 
+// A cell as it stood before a typed character's echo covered it, and how the echo came to
+// it, so that taking the character back leaves the screen as if it had never been typed.
+struct CoveredCell {
+  // How the echo reached the cell's row: it was already there; it wrapped onto it and the
+  // text before stands on the row above (the cursor moved down, or the rows in use scrolled
+  // up); or it wrapped in place (the screen's last row below the rows in use, or a single
+  // row in use, which scrolled its text away).
+  enum class Wrap { None, FromRowAbove, InPlace };
+  unsigned char code = ' ';
+  std::array<std::uint8_t, 8 * 16> pixels{};  // the cell's pixels, row by row (8 or 16 rows of 8)
+  Wrap wrap = Wrap::None;
+};
+
+// The cells one entry's echo covered, in the order typed.
+using EchoTrail = std::vector<CoveredCell>;
+
 class ScreenModel {
  public:
   static constexpr int kColumns = 80;
+  static constexpr int kCellWidth = 8;  // pixels
 
   ScreenModel();  // the text screen, light grey on black, cleared, cursor at the top left
 
@@ -52,10 +69,13 @@ class ScreenModel {
   void Locate(int row, int column);
   // Prints at the cursor with the fit rule, wrapping and scrolling within the rows in use.
   void Print(std::string_view text, bool endLine);
-  // Prints characters one by one, wrapping after column 80, without the fit rule (typed echo).
-  void Echo(std::string_view text);
-  // Takes back the last echoed character: the cursor steps back one cell and blanks it.
-  void EraseBack();
+  // Prints characters one by one, wrapping after column 80, without the fit rule (typed
+  // echo); adds the cells they cover to `trail`.
+  void Echo(std::string_view text, EchoTrail& trail);
+  // Takes back the last character of `trail`, with the cursor where that echo left it: the
+  // cell shows again what it covered and the cursor goes back to where the character went
+  // in, past the end of the row before when the echo had wrapped (the wrap pending again).
+  void EraseBack(EchoTrail& trail);
   void NewLine();
   void TabTo(int column);
   int CursorRow() const { return row_; }
@@ -84,7 +104,11 @@ class ScreenModel {
 
  private:
   void PutChar(unsigned char code);  // at the cursor, advancing it
+  CoveredCell::Wrap WrapWhenFull();  // to the next row if the last character filled column 80
+  std::size_t CellOrigin(int row, int column) const;  // index of the cell's top left pixel
   void DrawCell(int row, int column, unsigned char code);
+  CoveredCell Cover(int row, int column, CoveredCell::Wrap wrap) const;
+  void PutBack(int row, int column, const CoveredCell& covered);
   void ScrollView();
   void FillRows(int firstRow, int lastRow, int colour);
 
