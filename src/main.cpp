@@ -43,6 +43,7 @@ int main() {
   // Closing the window ends the flow at whatever key it waits for.
   runtime.Keys().Close();
   flow.join();
+  printer.Finish();
   tone.Close();
   return 0;
 }
