@@ -13,4 +13,5 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 "$build/headless_bench"
 if [ -e bench/idle_window.sh ]; then
   bash bench/idle_window.sh "$build"
+  bash bench/print_end.sh "$build"
 fi
