@@ -8,27 +8,8 @@
 # every run must end with code 0 and one line saying that the server did not answer.
 # usage: bench/print_end.sh [BUILD_DIR]   (default: build; needs weldcalc built there)
 set -euo pipefail
-export LC_ALL=C  # a point in $EPOCHREALTIME and in awk's numbers
 build=$(realpath "${1:-build}")
-scratch=$(mktemp -d)
-xvfb_pid=""
-server_pid=""
-program_pid=""
-cleanup() {
-  for pid in $program_pid $server_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 -u "$display_fd" number
-exec {display_fd}>&-
-export DISPLAY=":$number"
+source "$(dirname "$0")/window_session.sh"
 
 # The print server that never answers: it takes every connection and holds it.
 export CUPS_SERVER="$scratch/hung-cups.sock"
@@ -41,14 +22,12 @@ held = []
 while True:
     held.append(listener.accept()[0])
 ' "$CUPS_SERVER" &
-server_pid=$!
+helper_pids=$!
 until [ -S "$CUPS_SERVER" ]; do sleep 0.01; done
 
 # The answers up to the printed copy (the cost comparison's worked example), then option 13.
 answers=(3 30 '' SMAW E7018 1/8 HARDWELD '' 3.5 .30 1.75 .65
   WPS-2 GMAW ER70S-6 .035 BRIGHTWIRE CO2 8.5 .45 2.40 .85 40 .05 y n 13)
-elapsed() { awk -v from="$1" -v to="$2" 'BEGIN { printf "%.6f", to - from }'; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
 
 gone_times=()
 exit_times=()
