@@ -14,27 +14,8 @@
 # usage: bench/idle_window.sh [BUILD_DIR]   (default: build; needs weldcalc, weldcalc-headless
 #        and empty_window built there)
 set -euo pipefail
-export LC_ALL=C  # a point in $EPOCHREALTIME and in awk's numbers
 build=$(realpath "${1:-build}")
-scratch=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  for pid in $program_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number and writes it to the pipe.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 10 -u "$display_fd" number
-exec {display_fd}>&-
-export DISPLAY=":$number"
+source "$(dirname "$0")/window_session.sh"
 
 # Every key of a screen visit, Enter written as \r; the headless driver reads them as they
 # stand and xdotool types them by their key names. Each screen's continue question is
@@ -72,8 +53,6 @@ beeps=$(printf '%b' "$visit_keys" | "$build/weldcalc-headless" --beeps --png "$s
 [ "$beeps" = 1 ] || { echo "the screen visit's keys do not lead to the ultrasonic beep" >&2; exit 1; }
 /usr/bin/convert "$scratch/visited.png" -depth 8 "rgb:$scratch/visited.rgb"
 
-elapsed() { awk -v from="$1" -v to="$2" 'BEGIN { printf "%.6f", to - from }'; }
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%.3f", (v[int((NR + 1) / 2)] + v[int(NR / 2) + 1]) / 2 }'; }
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # user + system time of the process
 
 deadline=0

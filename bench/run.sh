@@ -14,4 +14,5 @@ cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 bash bench/headless_memory.sh "$build"
 if [ -e bench/idle_window.sh ]; then
   bash bench/idle_window.sh "$build"
+  bash bench/print_end.sh "$build"
 fi

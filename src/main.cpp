@@ -56,6 +56,7 @@ int main() {
     if (finished.exchange(true)) return;
     runtime.Keys().Close();
     flow.join();
+    printer.Finish();
     tone.Close();
   };
   OnDisplayLost([&] {

@@ -1,11 +1,14 @@
-// The printed page through a real print server: a cupsd of the test's own with a cups-pdf
-// queue as the default printer. The PDF's embedded image must be the headless run's sheet
-// bit for bit.
+// The printed page through real print servers: a cupsd of the test's own with a cups-pdf
+// queue as the default printer, and servers that have hung. The PDF's image must be the
+// headless run's sheet, stretched over the printable area of the queue's default page
+// size; a page that cannot be printed gets one line on standard error naming the cause,
+// and a print server that never answers holds up neither the screens nor the end.
 #include <unistd.h>
 
-#include <fstream>
+#include <cstdio>
 
 #include "cost_scenario.h"
+#include "print_server.h"
 #include "real_parts.h"
 
 namespace {
@@ -13,75 +16,31 @@ namespace {
 using real::RunCommand;
 using real::TempDir;
 
-// A print server listening on a socket in a scratch folder, its default queue writing PDFs
-// to a folder of its own.
-class PrintServer {
- public:
-  explicit PrintServer(const TempDir& scratch)
-      : root_(scratch / "cups"),
-        queue_("weldcalc" + std::to_string(getpid())),
-        // cups-pdf reads a queue's own settings from this place only.
-        queueConfig_("/etc/cups/cups-pdf-" + queue_ + ".conf") {
-    // The server's filters run as another user: every folder on the way must be open to it.
-    std::filesystem::permissions(scratch.Path(), std::filesystem::perms(0755));
-    for (const char* folder : {"", "/etc", "/spool", "/spool/tmp", "/cache", "/state", "/log", "/pdf"}) {
-      std::filesystem::create_directories(root_ + folder);
-      std::filesystem::permissions(root_ + folder, std::filesystem::perms(0755));
-    }
-    std::ofstream(root_ + "/cupsd.conf") << "LogLevel warn\nListen " << Socket() << "\nBrowsing No\n"
-                                         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                         << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                                         << "</Policy>\n";
-    std::ofstream(root_ + "/cups-files.conf") << "ServerRoot " << root_ << "/etc\nRequestRoot " << root_
-                                              << "/spool\nTempDir " << root_ << "/spool/tmp\nCacheDir " << root_
-                                              << "/cache\nStateDir " << root_ << "/state\nAccessLog " << root_
-                                              << "/log/access_log\nErrorLog " << root_ << "/log/error_log\nPageLog "
-                                              << root_ << "/log/page_log\nSystemGroup root\nSandboxing relaxed\n";
-    std::ofstream(queueConfig_) << "Out " << PdfFolder() << "\n";
-    server_.emplace(std::vector<std::string>{"/usr/sbin/cupsd", "-f", "-c", root_ + "/cupsd.conf", "-s",
-                                             root_ + "/cups-files.conf"},
-                    real::EnvironmentChanges{}, root_ + "/cupsd.out");
-    for (int tries = 0; tries < 100 && Client("lpstat -r").status != 0; ++tries) real::Pause(0.1);
-    // TitlePref names the PDF after the job's title.
-    queueMade_ = Client("lpadmin -p " + queue_ + " -v cups-pdf:/" + queue_ +
-                        " -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd -o printer-is-shared=no -o TitlePref=1")
-                         .status == 0 &&
-                 Client("lpadmin -d " + queue_).status == 0;
-  }
-  ~PrintServer() { std::filesystem::remove(queueConfig_); }
-
-  bool Ready() const { return queueMade_; }
-  std::string Socket() const { return root_ + "/cups.sock"; }
-  std::string PdfFolder() const { return root_ + "/pdf"; }
-  void Stop() { server_.reset(); }
-
-  real::CommandResult Client(const std::string& command) const {
-    return RunCommand("env CUPS_SERVER=" + Socket() + " " + command);
-  }
-
-  // The PDFs written once no job is left, within a bounded wait.
-  std::vector<std::string> PrintedFiles() const {
-    std::vector<std::string> files;
-    for (int tries = 0; tries < 300; ++tries) {
-      files.clear();
-      for (const auto& entry : std::filesystem::directory_iterator(PdfFolder())) files.push_back(entry.path());
-      if (!files.empty() && Client("lpstat -o").output.empty()) break;
-      real::Pause(0.1);
-    }
-    return files;
-  }
-
- private:
-  std::string root_;
-  std::string queue_;
-  std::string queueConfig_;
-  std::optional<real::Process> server_;
-  bool queueMade_ = false;
-};
-
 // The cost comparison of the worked example, answered yes to the printed copy: its 22 lines
 // wait on the printer page.
 std::string PrintedCopyKeys() { return "3\r" + WorkedPass().Typed() + "y\r"; }
+
+constexpr const char* kNotPrinted = "weldcalc: the page could not be printed: ";
+
+// The lines of a log.
+std::vector<std::string> Lines(const std::string& log) {
+  std::vector<std::string> lines;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Where the marks of a PDF's page lie (its image covers all it shows, white included).
+std::optional<PageArea> MarkedArea(const std::string& pdf) {
+  std::string output = RunCommand("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox " + pdf).output;
+  std::size_t at = output.find("%%HiResBoundingBox:");
+  PageArea area;
+  if (at == std::string::npos || std::sscanf(output.c_str() + at, "%%%%HiResBoundingBox: %lf %lf %lf %lf", &area.left,
+                                             &area.bottom, &area.right, &area.top) != 4) {
+    return std::nullopt;
+  }
+  return area;
+}
 
 class PrinterTest : public ::testing::Test {
  protected:
@@ -92,24 +51,42 @@ class PrinterTest : public ::testing::Test {
     ASSERT_FALSE(expected_.sheets.empty()) << "the cost comparison printed nothing";
   }
 
-  // The one PDF printed: one page whose image is the sheet.
+  // The one PDF printed: one page whose image is the sheet stretched over the printable area.
   void ExpectPrintedSheet(const PrintServer& server) {
     std::vector<std::string> files = server.PrintedFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(std::filesystem::path(files[0]).filename().string().rfind("Document", 0), 0u) << files[0];
     real::CommandResult info = RunCommand("pdfinfo " + files[0]);
     EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
+
+    // Covers the printable area, within a point on every side.
+    std::optional<PageArea> marked = MarkedArea(files[0]);
+    ASSERT_TRUE(marked);
+    PageArea printable = server.PrintableArea();
+    ASSERT_GT(printable.right, printable.left) << "no printable area in the queue's description";
+    EXPECT_NEAR(marked->left, printable.left, 1.0) << "marked " << *marked << ", printable " << printable;
+    EXPECT_NEAR(marked->bottom, printable.bottom, 1.0) << "marked " << *marked << ", printable " << printable;
+    EXPECT_NEAR(marked->right, printable.right, 1.0) << "marked " << *marked << ", printable " << printable;
+    EXPECT_NEAR(marked->top, printable.top, 1.0) << "marked " << *marked << ", printable " << printable;
+
+    // The image as sent, read back at the centre of each of the sheet's pixels.
     std::string prefix = scratch_ / "image";
     ASSERT_EQ(RunCommand("pdfimages -png " + files[0] + " " + prefix).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(prefix + "-001.png")) << "one image only";
     RgbImage image = ReadPng(prefix + "-000.png");
     ASSERT_TRUE(image.ok);
-    ASSERT_EQ(image.width, PrinterSheet::kWidth);
-    ASSERT_EQ(image.height, PrinterSheet::kHeight);
+    ASSERT_GE(image.width, PrinterSheet::kWidth);
+    ASSERT_GE(image.height, PrinterSheet::kHeight);
     std::vector<std::uint8_t> sheet = expected_.sheets.back().Image();
     int differing = 0;
-    for (std::size_t i = 0; i < sheet.size(); ++i) differing += image.rgb[i * 3] != sheet[i];
-    EXPECT_EQ(differing, 0);
-    EXPECT_FALSE(std::filesystem::exists(prefix + "-001.png")) << "one image only";
+    for (int y = 0; y < PrinterSheet::kHeight; ++y) {
+      auto row = static_cast<std::size_t>((y + 0.5) * image.height / PrinterSheet::kHeight);
+      for (int x = 0; x < PrinterSheet::kWidth; ++x) {
+        auto column = static_cast<std::size_t>((x + 0.5) * image.width / PrinterSheet::kWidth);
+        differing += image.rgb[(row * image.width + column) * 3] != sheet[y * PrinterSheet::kWidth + x];
+      }
+    }
+    EXPECT_EQ(differing, 0) << "of the sheet's pixels, in an image of " << image.width << "x" << image.height;
   }
 
   TempDir scratch_;
@@ -118,7 +95,7 @@ class PrinterTest : public ::testing::Test {
 
 TEST_F(PrinterTest, SendsThePageTenSecondsAfterItsLastLine) {
   PrintServer server(scratch_);
-  ASSERT_TRUE(server.Ready()) << real::ReadFile(server.PdfFolder() + "/../log/error_log");
+  ASSERT_TRUE(server.Ready()) << server.ErrorLog();
   real::ProgramWindow window(scratch_, {{"CUPS_SERVER", server.Socket()}});
   ASSERT_TRUE(window.Ready()) << window.Log();
   window.TypeText(PrintedCopyKeys());
@@ -131,9 +108,18 @@ TEST_F(PrinterTest, SendsThePageTenSecondsAfterItsLastLine) {
   EXPECT_EQ(window.Log(), "");
 }
 
-TEST_F(PrinterTest, SendsThePendingPageWhenTheWindowIsClosed) {
-  PrintServer server(scratch_);
-  ASSERT_TRUE(server.Ready());
+// A queue's printable area on its default page size: the driver's whole sheet, or less.
+struct QueueCase {
+  const char* name;
+  const char* imageableArea;  // "left bottom right top" in points; empty for the driver's own
+};
+void PrintTo(const QueueCase& value, std::ostream* out) { *out << value.name; }
+
+class PrintableAreaTest : public PrinterTest, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(PrintableAreaTest, SendsThePendingPageWhenTheWindowIsClosed) {
+  PrintServer server(scratch_, GetParam().imageableArea);
+  ASSERT_TRUE(server.Ready()) << server.ErrorLog();
   real::ProgramWindow window(scratch_, {{"CUPS_SERVER", server.Socket()}});
   ASSERT_TRUE(window.Ready()) << window.Log();
   window.TypeText(PrintedCopyKeys());
@@ -141,22 +127,158 @@ TEST_F(PrinterTest, SendsThePendingPageWhenTheWindowIsClosed) {
   ASSERT_EQ(window.Close().status, 0);
   EXPECT_EQ(window.Program().WaitExit(), std::optional<int>(0)) << window.Log();
   ExpectPrintedSheet(server);
+  EXPECT_EQ(window.Log(), "");
 }
 
-TEST_F(PrinterTest, WithoutAPrintServerTheFlowGoesOnAndOneLineSaysSo) {
-  PrintServer server(scratch_);
-  ASSERT_TRUE(server.Ready());
-  server.Stop();
-  real::ProgramWindow window(scratch_, {{"CUPS_SERVER", server.Socket()}});
+INSTANTIATE_TEST_SUITE_P(Queues, PrintableAreaTest,
+                         ::testing::Values(QueueCase{"WholeA4Sheet", ""},
+                                           // margins of 18, 30, 24 and 42 points, all different
+                                           QueueCase{"A4WithinMargins", "18 30 571 800"}),
+                         CaseName());
+
+// What stands between the page and the paper, and how its line on standard error names it.
+enum class Obstacle { NoPrintServer, NoDefaultPrinter, JobsRefused, ServerHangsUp, ServerNeverAnswers };
+struct CauseCase {
+  const char* name;
+  Obstacle obstacle;
+  const char* cause;  // how the line goes on after kNotPrinted
+};
+void PrintTo(const CauseCase& value, std::ostream* out) { *out << value.name; }
+
+class NotPrintedTest : public PrinterTest, public ::testing::WithParamInterface<CauseCase> {};
+
+TEST_P(NotPrintedTest, TheWindowClosedTheLineNamesTheCause) {
+  std::optional<PrintServer> server;
+  std::optional<HungPrintServer> hung;
+  std::string socket = scratch_ / "no-server.sock";
+  std::string cause = GetParam().cause;
+  switch (GetParam().obstacle) {
+    case Obstacle::NoPrintServer:
+      cause += socket;
+      break;
+    case Obstacle::NoDefaultPrinter:
+    case Obstacle::JobsRefused:
+      server.emplace(scratch_);
+      ASSERT_TRUE(server->Ready()) << server->ErrorLog();
+      socket = server->Socket();
+      ASSERT_EQ(server->Client(GetParam().obstacle == Obstacle::JobsRefused ? "cupsreject " + server->Queue()
+                                                                             : "lpadmin -x " + server->Queue())
+                    .status,
+                0);
+      break;
+    case Obstacle::ServerHangsUp:
+    case Obstacle::ServerNeverAnswers:
+      hung.emplace(scratch_, GetParam().obstacle == Obstacle::ServerHangsUp ? HungPrintServer::Manner::HangsUp
+                                                                            : HungPrintServer::Manner::NeverAnswers);
+      socket = hung->Socket();
+      break;
+  }
+  real::ProgramWindow window(scratch_, {{"CUPS_SERVER", socket}});
   ASSERT_TRUE(window.Ready()) << window.Log();
-  std::string keys = PrintedCopyKeys() + "n\r1\r";
-  window.TypeText(keys);
-  EXPECT_EQ(window.WaitUntilShowing(RunHeadless(keys).screen).differing, 0);
+  window.TypeText(PrintedCopyKeys());
+  ASSERT_EQ(window.WaitUntilShowing(expected_.screen).differing, 0);
   ASSERT_EQ(window.Close().status, 0);
   EXPECT_EQ(window.Program().WaitExit(), std::optional<int>(0));
-  std::string log = window.Log();
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-  EXPECT_NE(log.find("the page could not be printed"), std::string::npos) << log;
+  std::vector<std::string> lines = Lines(window.Log());
+  ASSERT_EQ(lines.size(), 1u) << window.Log();
+  EXPECT_EQ(lines[0].rfind(kNotPrinted + cause, 0), 0u) << lines[0];
+  if (server) {
+    EXPECT_TRUE(std::filesystem::is_empty(server->PdfFolder()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, NotPrintedTest,
+    ::testing::Values(CauseCase{"NoPrintServer", Obstacle::NoPrintServer, "cannot reach the print server at "},
+                      CauseCase{"NoDefaultPrinter", Obstacle::NoDefaultPrinter, "no default printer ("},
+                      CauseCase{"JobsRefused", Obstacle::JobsRefused, "the print server refused the job ("},
+                      CauseCase{"ServerHangsUp", Obstacle::ServerHangsUp,
+                                "the connection to the print server was lost ("},
+                      CauseCase{"ServerNeverAnswers", Obstacle::ServerNeverAnswers,
+                                "the print server did not answer within "}),
+    CaseName());
+
+// With a print server that never answers, screens change as ever while the page waits, and
+// option 13 and a key close the window at once; the process then gives the page a bounded
+// time and ends with code 0 and one line per page saying the server did not answer. No
+// figure is asserted on: the server never answers, so a screen that changes at all, and a
+// window that goes within the tests' patience, show that nothing waited for it.
+class HungServerTest : public PrinterTest {
+ protected:
+  void SetUp() override {
+    PrinterTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    window_.emplace(scratch_, real::EnvironmentChanges{{"CUPS_SERVER", server_.Socket()}});
+    ASSERT_TRUE(window_->Ready()) << window_->Log();
+  }
+
+  // Types `keys` after the keys `before` and waits until the window shows their screen.
+  void Type(const std::string& keys, const std::string& before = "") {
+    window_->TypeText(keys);
+    ASSERT_EQ(window_->WaitUntilShowing(RunHeadless(before + keys).screen).differing, 0)
+        << "the flow waited for the print server";
+  }
+
+  // After `keys`, option 13 from the continue question; the credits must show, and a key
+  // must close the window and end the program with code 0 and a line for each of at least
+  // `pages` pages.
+  void ExpectFlowAndEndUnheld(const std::string& keys, std::size_t pages) {
+    ASSERT_GE(RunHeadless(keys).sheets.size(), pages) << "the keys do not print that many pages";
+    Type("n\r13\r", keys);
+    window_->TypeText("x");
+    bool gone = false;
+    for (int tries = 0; tries < 100 && !gone; ++tries) {
+      gone = window_->Xdotool("search --name '^Untitled$'").status != 0;
+      if (!gone) real::Pause(0.1);
+    }
+    EXPECT_TRUE(gone) << "the window stayed while the page waited for the print server";
+    EXPECT_EQ(window_->Program().WaitExit(), std::optional<int>(0));
+    lines_ = Lines(window_->Log());
+    EXPECT_GE(lines_.size(), pages) << window_->Log();
+    for (const std::string& line : lines_) {
+      EXPECT_EQ(line.rfind(std::string(kNotPrinted) + "the print server did not answer within ", 0), 0u) << line;
+    }
+    EXPECT_GE(server_.Connections(), 1) << "the program never asked the server";
+  }
+
+  HungPrintServer server_{scratch_};
+  std::optional<real::ProgramWindow> window_;
+  std::vector<std::string> lines_;  // standard error's, once the program has ended
+};
+
+// Where the printed copy's page is when the program ends: on the printer page still (unless
+// ten quiet seconds pass on a slow machine), or sent after its quiet time and held by the
+// server.
+struct EndCase {
+  const char* name;
+  bool onItsWay;
+};
+void PrintTo(const EndCase& value, std::ostream* out) { *out << value.name; }
+
+class HungServerEndTest : public HungServerTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(HungServerEndTest, OneLineForThePage) {
+  Type(PrintedCopyKeys());
+  if (GetParam().onItsWay) {
+    for (int tries = 0; tries < 300 && server_.Connections() == 0; ++tries) real::Pause(0.1);
+    ASSERT_GE(server_.Connections(), 1) << "the page was not sent after its quiet time";
+  }
+  ExpectFlowAndEndUnheld(PrintedCopyKeys(), 1);
+  EXPECT_EQ(lines_.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HungServerEndTest,
+                         ::testing::Values(EndCase{"PagePendingAtTheEnd", false},
+                                           EndCase{"PageOnItsWayAtTheEnd", true}),
+                         CaseName());
+
+// Three copies in a row fill a sheet at the 60th line, sent while the flow goes on, and
+// leave the rest on the next.
+TEST_F(HungServerTest, SheetFilledByItsSixtiethLine) {
+  std::string copy = WorkedPass().Typed() + "y\r";
+  std::string keys = "3\r" + copy + "y\r" + copy + "y\r" + copy;
+  Type(keys);
+  ExpectFlowAndEndUnheld(keys, 2);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ struct PrinterSheet {
 class PageSink {
  public:
   virtual ~PageSink() = default;
+  // Takes the sheet as it stands and returns at once: the runtime calls it while lines wait
+  // to be added, so a sink that talks to a device does that apart.
   virtual void Send(const PrinterSheet& sheet) = 0;
 };
 

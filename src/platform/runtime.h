@@ -37,7 +37,7 @@ class Runtime {
 
   // Runs `flow` (the program's logic) on the calling thread until it ends: ProgramEnd,
   // KeysExhausted or a return (which counts as the program's end). The pending printer
-  // page is sent afterwards.
+  // page is handed to the page sink afterwards.
   FlowEnd RunFlow(const std::function<void()>& flow);
 
   // The screen model; lock Mutex() while reading it from another thread.
@@ -75,7 +75,8 @@ class Runtime {
   PageSink& pages_;
   ToneSink& tones_;
   PrinterPage printer_;
-  // Serialises page sending with adding (a line waits while a page is being sent).
+  // Serialises taking a sheet from the page with adding lines: a sheet's lines are fixed
+  // once it is taken, and a line added afterwards goes to the next sheet.
   std::mutex printerMutex_;
   std::uint32_t seed_ = 327680;
   std::function<void()> changed_;

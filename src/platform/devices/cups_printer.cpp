@@ -1,67 +1,127 @@
 #include "platform/devices/cups_printer.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <iostream>
-#include <memory>
-#include <vector>
+#include <mutex>
+#include <optional>
 
-#include <cups/cups.h>
-
-#include "platform/png_file.h"
+#include "platform/devices/cups_job.h"
 
 namespace {
 
-constexpr const char* kTitle = "Document";
+using Moment = std::chrono::steady_clock::time_point;
+using Seconds = std::chrono::duration<double>;
 
-struct DestFree {
-  void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
-struct InfoFree {
-  void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-struct OptionsFree {
-  int count = 0;
-  void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
-};
+Moment Now() { return std::chrono::steady_clock::now(); }
+Moment After(double seconds) { return Now() + std::chrono::duration_cast<Moment::duration>(Seconds(seconds)); }
 
-std::string Why(const char* what) { return std::string(what) + " (" + cupsLastErrorString() + ")"; }
+std::string Whole(double seconds) { return std::to_string(static_cast<int>(seconds)); }
+
+const std::string kLateAtTheEnd =
+    "the print server did not answer within " + Whole(CupsPrinter::kEndSeconds) + " s of the program's end";
+
+// Why a sheet did not get through, as its line on standard error says it.
+std::string Cause(const JobOutcome& outcome, bool ending) {
+  using Failure = JobOutcome::Failure;
+  switch (outcome.failure) {
+    case Failure::None:
+      break;
+    case Failure::Unreachable:
+      return "cannot reach the print server at " + outcome.detail;
+    case Failure::NoDefaultPrinter:
+      return "no default printer (" + outcome.detail + ")";
+    case Failure::Refused:
+      return "the print server refused the job (" + outcome.detail + ")";
+    case Failure::NoAnswer:
+      return ending ? kLateAtTheEnd
+                    : "the print server did not answer within " + Whole(CupsPrinter::kSheetSeconds) + " s";
+    case Failure::ConnectionLost:
+      return "the connection to the print server was lost (" + outcome.detail + ")";
+  }
+  return {};
+}
+
+void Report(const std::string& cause) { std::cerr << "weldcalc: the page could not be printed: " + cause + "\n"; }
 
 }  // namespace
 
-void CupsPrinter::Send(const PrinterSheet& sheet) {
-  std::string problem = Print(sheet);
-  if (!problem.empty()) std::cerr << "weldcalc: the page could not be printed: " << problem << '\n';
+struct CupsPrinter::Queue {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<PrinterSheet> waiting;
+  bool sending = false;          // a sheet is on its way to the server
+  bool sendingReported = false;  // Finish has written its line: the thread must not write another
+  std::optional<Moment> end;     // set by Finish: when the sheets still waiting are given up
+  bool threadEnded = false;
+
+  bool Ending() const { return end && Now() >= *end; }
+};
+
+CupsPrinter::CupsPrinter() : queue_(std::make_shared<Queue>()), thread_(Run, queue_) {}
+
+CupsPrinter::~CupsPrinter() {
+  Finish();
+  std::unique_lock lock(queue_->mutex);
+  // The thread notices the end within a step of libcups's waits; one stuck beyond them is
+  // left to the process's exit.
+  queue_->changed.wait_for(lock, Seconds(0.2), [&] { return queue_->threadEnded; });
+  if (queue_->threadEnded) {
+    lock.unlock();
+    thread_.join();
+  } else {
+    thread_.detach();
+  }
 }
 
-std::string CupsPrinter::Print(const PrinterSheet& sheet) {
-  std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
-  if (!dest) return Why("no default printer");
-  std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
-  if (!info) return Why("the default printer does not answer");
-  const std::vector<std::uint8_t> png = EncodePngGrey(PrinterSheet::kWidth, PrinterSheet::kHeight, sheet.Image());
+void CupsPrinter::Send(const PrinterSheet& sheet) {
+  {
+    std::lock_guard lock(queue_->mutex);
+    queue_->waiting.push_back(sheet);
+  }
+  queue_->changed.notify_all();
+}
 
-  cups_option_t* rawOptions = nullptr;
-  int optionCount = cupsAddOption("print-scaling", "fit", 0, &rawOptions);
-  std::unique_ptr<cups_option_t, OptionsFree> options(rawOptions, OptionsFree{optionCount});
+void CupsPrinter::Finish() {
+  std::unique_lock lock(queue_->mutex);
+  if (queue_->end) return;
+  queue_->end = After(kEndSeconds);
+  queue_->changed.notify_all();
+  queue_->changed.wait_until(lock, *queue_->end, [&] { return queue_->waiting.empty() && !queue_->sending; });
+  // One line a sheet, in the sheets' order: the one on its way first.
+  if (queue_->sending) {
+    Report(kLateAtTheEnd);
+    queue_->sendingReported = true;
+  }
+  for (std::size_t i = 0; i < queue_->waiting.size(); ++i) Report(kLateAtTheEnd);
+  queue_->waiting.clear();
+}
 
-  int job = 0;
-  if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest.get(), info.get(), &job, kTitle, optionCount, options.get()) >
-      IPP_STATUS_OK_CONFLICTING) {
-    return Why("the print job was refused");
+void CupsPrinter::Run(std::shared_ptr<Queue> queue) {
+  std::unique_lock lock(queue->mutex);
+  while (true) {
+    queue->changed.wait(lock, [&] { return !queue->waiting.empty() || queue->end; });
+    if (queue->waiting.empty() || queue->Ending()) break;
+    PrinterSheet sheet = std::move(queue->waiting.front());
+    queue->waiting.pop_front();
+    queue->sending = true;
+    const Moment sheetEnd = After(kSheetSeconds);
+    lock.unlock();
+    JobOutcome outcome = PrintOnDefaultPrinter(sheet, [&] {
+      std::lock_guard guard(queue->mutex);
+      Moment giveUp = queue->end ? std::min(sheetEnd, *queue->end) : sheetEnd;
+      return Seconds(giveUp - Now()).count();
+    });
+    lock.lock();
+    queue->sending = false;
+    if (outcome.failure != JobOutcome::Failure::None && !queue->sendingReported) {
+      Report(Cause(outcome, queue->Ending()));
+    }
+    queue->sendingReported = false;
+    queue->changed.notify_all();
   }
-  auto notAccepted = [&] {
-    std::string why = Why("the page was not accepted");
-    cupsCancelDestJob(CUPS_HTTP_DEFAULT, dest.get(), job);
-    return why;
-  };
-  if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get(), job, kTitle, "image/png", optionCount,
-                            options.get(), 1) != HTTP_STATUS_CONTINUE) {
-    return notAccepted();
-  }
-  bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(png.data()), png.size()) ==
-                 HTTP_STATUS_CONTINUE;
-  if (cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest.get(), info.get()) > IPP_STATUS_OK_CONFLICTING || !written) {
-    return notAccepted();
-  }
-  return {};
+  queue->threadEnded = true;
+  queue->changed.notify_all();
 }

@@ -1,0 +1,190 @@
+#pragma once
+// Print servers for the tests of the real program, each started by its constructor and
+// reached through CUPS_SERVER=Socket():
+// - PrintServer: a real cupsd of the test's own whose default queue writes PDFs;
+// - HungPrintServer: a socket that accepts connections and then never answers (a hung
+//   cupsd, a remote server gone quiet), or hangs up on each at once.
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "real_parts.h"
+
+// A part of a page in points from its lower left corner, as PPD files and PostScript give it.
+struct PageArea {
+  double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const PageArea& area) {
+  return out << area.left << " " << area.bottom << " " << area.right << " " << area.top;
+}
+
+// A print server listening on a socket in a scratch folder, its default queue writing PDFs
+// to a folder of its own.
+class PrintServer {
+ public:
+  // `imageableArea` ("left bottom right top" in points), when given, replaces the printable
+  // area of the queue's default page size in the printer driver's description.
+  explicit PrintServer(const real::TempDir& scratch, const std::string& imageableArea = "")
+      : root_(scratch / "cups"),
+        queue_("weldcalc" + std::to_string(getpid())),
+        // cups-pdf reads a queue's own settings from this place only.
+        queueConfig_("/etc/cups/cups-pdf-" + queue_ + ".conf") {
+    // The server's filters run as another user: every folder on the way must be open to it.
+    std::filesystem::permissions(scratch.Path(), std::filesystem::perms(0755));
+    for (const char* folder : {"", "/etc", "/spool", "/spool/tmp", "/cache", "/state", "/log", "/pdf"}) {
+      std::filesystem::create_directories(root_ + folder);
+      std::filesystem::permissions(root_ + folder, std::filesystem::perms(0755));
+    }
+    std::ofstream(root_ + "/cupsd.conf") << "LogLevel warn\nListen " << Socket() << "\nBrowsing No\n"
+                                         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                         << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                         << "</Policy>\n";
+    std::ofstream(root_ + "/cups-files.conf") << "ServerRoot " << root_ << "/etc\nRequestRoot " << root_
+                                              << "/spool\nTempDir " << root_ << "/spool/tmp\nCacheDir " << root_
+                                              << "/cache\nStateDir " << root_ << "/state\nAccessLog " << root_
+                                              << "/log/access_log\nErrorLog " << root_ << "/log/error_log\nPageLog "
+                                              << root_ << "/log/page_log\nSystemGroup root\nSandboxing relaxed\n";
+    std::ofstream(queueConfig_) << "Out " << PdfFolder() << "\n";
+    std::string driver = root_ + "/driver.ppd";
+    std::ofstream(driver) << DriverDescription(imageableArea);
+    server_.emplace(std::vector<std::string>{"/usr/sbin/cupsd", "-f", "-c", root_ + "/cupsd.conf", "-s",
+                                             root_ + "/cups-files.conf"},
+                    real::EnvironmentChanges{}, root_ + "/cupsd.out");
+    // lpstat -r ends with 0 also while the scheduler is not running yet: read what it says.
+    for (int tries = 0; tries < 100 && Client("lpstat -r").output != "scheduler is running\n"; ++tries) {
+      real::Pause(0.1);
+    }
+    // TitlePref names the PDF after the job's title.
+    queueMade_ = Client("lpadmin -p " + queue_ + " -v cups-pdf:/" + queue_ + " -E -P " + driver +
+                        " -o printer-is-shared=no -o TitlePref=1")
+                         .status == 0 &&
+                 Client("lpadmin -d " + queue_).status == 0;
+  }
+  ~PrintServer() { std::filesystem::remove(queueConfig_); }
+
+  bool Ready() const { return queueMade_; }
+  std::string Socket() const { return root_ + "/cups.sock"; }
+  const std::string& Queue() const { return queue_; }
+  std::string PdfFolder() const { return root_ + "/pdf"; }
+  std::string ErrorLog() const { return real::ReadFile(root_ + "/log/error_log"); }
+  void Stop() { server_.reset(); }
+
+  real::CommandResult Client(const std::string& command) const {
+    return real::RunCommand("env CUPS_SERVER=" + Socket() + " " + command);
+  }
+
+  // The PDFs written once no job is left, within a bounded wait.
+  std::vector<std::string> PrintedFiles() const {
+    std::vector<std::string> files;
+    for (int tries = 0; tries < 300; ++tries) {
+      files.clear();
+      for (const auto& entry : std::filesystem::directory_iterator(PdfFolder())) files.push_back(entry.path());
+      if (!files.empty() && Client("lpstat -o").output.empty()) break;
+      real::Pause(0.1);
+    }
+    return files;
+  }
+
+  // The printable area of the queue's default page size, as the server's copy of the
+  // queue's driver description gives it.
+  PageArea PrintableArea() const {
+    std::ifstream description(root_ + "/etc/ppd/" + queue_ + ".ppd");
+    std::string pageSize;
+    PageArea area;
+    for (std::string line; std::getline(description, line);) {
+      if (line.rfind("*DefaultPageSize: ", 0) == 0) pageSize = line.substr(18);
+      if (!pageSize.empty() && line.rfind("*ImageableArea " + pageSize + "/", 0) == 0) {
+        std::istringstream(line.substr(line.find('"') + 1)) >> area.left >> area.bottom >> area.right >> area.top;
+        break;
+      }
+    }
+    return area;
+  }
+
+ private:
+  // cups-pdf's driver description, with the default page size's printable area replaced.
+  static std::string DriverDescription(const std::string& imageableArea) {
+    std::ifstream stock("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+    std::string text, pageSize;
+    for (std::string line; std::getline(stock, line);) {
+      if (line.rfind("*DefaultPageSize: ", 0) == 0) pageSize = line.substr(18);
+      if (!imageableArea.empty() && !pageSize.empty() && line.rfind("*ImageableArea " + pageSize + "/", 0) == 0) {
+        line = line.substr(0, line.find('"')) + '"' + imageableArea + '"';
+      }
+      text += line + "\n";
+    }
+    return text;
+  }
+
+  std::string root_;
+  std::string queue_;
+  std::string queueConfig_;
+  std::optional<real::Process> server_;
+  bool queueMade_ = false;
+};
+
+// A print server that has hung: the system accepts each connection, and then nothing comes
+// back, or (HangsUp) the connection is closed at once.
+class HungPrintServer {
+ public:
+  enum class Manner { NeverAnswers, HangsUp };
+
+  explicit HungPrintServer(const real::TempDir& scratch, Manner manner = Manner::NeverAnswers)
+      : socket_(scratch / "hung-cups.sock"), manner_(manner) {
+    listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket_.copy(address.sun_path, sizeof address.sun_path - 1);
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 64) != 0 ||
+        pipe2(stop_, O_CLOEXEC) != 0) {
+      ADD_FAILURE() << "cannot listen on " << socket_;
+      return;
+    }
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~HungPrintServer() {
+    if (thread_.joinable()) {
+      (void)!write(stop_[1], "", 1);
+      thread_.join();
+    }
+    for (int fd : {listener_, stop_[0], stop_[1]}) close(fd);
+  }
+  HungPrintServer(const HungPrintServer&) = delete;
+  HungPrintServer& operator=(const HungPrintServer&) = delete;
+
+  const std::string& Socket() const { return socket_; }
+  // The connections accepted so far.
+  int Connections() const { return connections_; }
+
+ private:
+  void Serve() {
+    std::vector<int> held;
+    pollfd waits[2] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+    while (poll(waits, 2, -1) > 0 && !(waits[1].revents & POLLIN)) {
+      int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (connection < 0) continue;
+      ++connections_;
+      if (manner_ == Manner::HangsUp) {
+        close(connection);
+      } else {
+        held.push_back(connection);
+      }
+    }
+    for (int connection : held) close(connection);
+  }
+
+  std::string socket_;
+  Manner manner_;
+  int listener_ = -1;
+  int stop_[2] = {-1, -1};
+  std::atomic<int> connections_ = 0;
+  std::thread thread_;
+};
