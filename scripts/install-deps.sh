@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev
   freeglut3-dev libgl-dev libx11-dev libpng-dev zlib1g-dev libopenal-dev libcups2-dev
   console-data console-setup-linux
-  xvfb x11-utils x11-xserver-utils xdotool imagemagick cups printer-driver-cups-pdf poppler-utils sox
+  xvfb x11-utils x11-xserver-utils xdotool imagemagick cups printer-driver-cups-pdf ghostscript poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

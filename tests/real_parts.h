@@ -166,8 +166,9 @@ class XServer {
   explicit XServer(const TempDir& scratch) {
     int fds[2];
     if (pipe(fds) != 0) return;
+    // -noreset: the keys mapped below would go when the last client leaves.
     server_.emplace(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24",
-                                             "-nolisten", "tcp"},
+                                             "-noreset", "-nolisten", "tcp"},
                     EnvironmentChanges{}, scratch / "xvfb.log", fds[1]);
     close(fds[1]);
     std::string number;

@@ -1,9 +1,11 @@
 #include "platform/devices/openal_tone.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -12,6 +14,7 @@ constexpr int kSampleRate = 44100;
 constexpr double kAmplitude = 0.5 * 32767;
 // A millisecond's ramp at each end keeps the tone free of clicks.
 constexpr double kRampSeconds = 0.001;
+constexpr int kMaxDrainMilliseconds = 1000;
 
 std::vector<std::int16_t> SineSamples(double hertz, double seconds) {
   const int count = static_cast<int>(std::lround(seconds * kSampleRate));
@@ -65,6 +68,14 @@ void OpenAlTone::StartTone(double hertz, double seconds) {
 
 void OpenAlTone::EndTone() {
   if (!device_ || !pause_ || !resume_ || paused_) return;
+  // Under load the mixing thread lags behind the clock, and pausing drops what it has not
+  // mixed yet: let the tone finish first, for a bounded time.
+  for (int waited = 0; waited < kMaxDrainMilliseconds; ++waited) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   pause_(device_);
   paused_ = true;
 }

@@ -16,7 +16,8 @@ class OpenAlTone final : public ToneSink {
 
   // Starts a sine tone and returns at once; the tone plays on while the caller waits.
   void StartTone(double hertz, double seconds) override;
-  // Pauses the device between tones, so that its mixing thread does not run while idle.
+  // Pauses the device between tones, once the tone has played out, so that its mixing
+  // thread does not run while idle.
   void EndTone() override;
   // Releases the device (a recording output is complete only after this).
   void Close();
