@@ -99,6 +99,21 @@ TEST_F(WindowTest, StaysAtTheScreensSizeWhenResized) {
   EXPECT_TRUE(difference.sameSize && difference.differing == 0) << difference;
 }
 
+// The last key has long been read when the flow leaves the two-colour screen, so no event
+// but the flow's own change leads the window back to the text screen's size.
+TEST_F(WindowTest, TakesTheScreensSizeWhenTheKeysComeAllAtOnce) {
+  const std::string keys = "4 Return 1 Return 1 Return n Return";
+  window_->Xdotool("key --delay 0 " + keys);
+  // The size is read from the server alone: a screenshot would send the window events.
+  const std::string size = "Geometry: 640x400";
+  for (int tries = 0; tries < 100; ++tries) {
+    if (window_->Xdotool("getwindowgeometry " + window_->Window()).output.find(size) != std::string::npos) break;
+    real::Pause(0.1);
+  }
+  real::PixelDifference difference = window_->WaitUntilShowing(RunHeadless(HeadlessKeys(keys)).screen);
+  EXPECT_TRUE(difference.sameSize && difference.differing == 0) << difference;
+}
+
 // Without a window manager nothing else places the window.
 TEST_F(WindowTest, StandsWholeOnTheScreenWithoutAWindowManager) {
   real::CommandResult info = real::RunCommand("env DISPLAY=" + window_->Display() + " xwininfo -id " + window_->Window());

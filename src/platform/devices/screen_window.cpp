@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include <GL/freeglut.h>
@@ -58,6 +59,8 @@ ScreenWindow::End ScreenWindow::Run(int signals) {
     if (closed_) return {End::Cause::Closed};
     if (watch_.WindowGone()) return {End::Cause::Destroyed};
     if (flowEnded_) return {End::Cause::FlowEnded};
+    // A resize asked while drawing is carried out by freeglut's next pass, not by an event.
+    if (std::exchange(resizeAsked_, false)) continue;
     if (int signal = Sleep(signals)) return {End::Cause::Signal, signal};
   }
 }
@@ -115,6 +118,7 @@ void ScreenWindow::Draw() {
     height_ = height;
     FixCurrentWindowSize(width, height);
     glutReshapeWindow(width, height);
+    resizeAsked_ = true;
   }
   // Drawn once the window has taken the new size (the reshape asks for a redraw).
   if (shownWidth_ != width || shownHeight_ != height) return;

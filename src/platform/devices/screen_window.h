@@ -50,6 +50,7 @@ class ScreenWindow {
   int height_ = 0;
   int shownWidth_ = 0;  // the window's size, as last reported
   int shownHeight_ = 0;
+  bool resizeAsked_ = false;  // by Draw, for freeglut's next pass
   bool closed_ = false;
   std::atomic<bool> flowEnded_ = false;
 };
