@@ -1,6 +1,7 @@
 // The smallest FreeGLUT program with a window like the calculator's: 640x400, captioned
-// "Untitled", cleared to one colour. bench/idle_window.sh times its start-up beside the
-// calculator's, on the same display and in the same way.
+// "Untitled", cleared to one colour, drawn again on every key. bench/idle_window.sh times
+// its start-up beside the calculator's, and bench/key_echo.sh a key's frame beside the
+// calculator's echo, on the same display and in the same way.
 #include <GL/freeglut.h>
 
 namespace {
@@ -12,6 +13,8 @@ void Display() {
   glutSwapBuffers();
 }
 
+void Keyboard(unsigned char, int, int) { glutPostRedisplay(); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -20,5 +23,6 @@ int main(int argc, char** argv) {
   glutInitWindowSize(640, 400);
   glutCreateWindow("Untitled");
   glutDisplayFunc(Display);
+  glutKeyboardFunc(Keyboard);
   glutMainLoop();
 }

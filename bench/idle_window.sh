@@ -44,54 +44,14 @@ key_names() {
     } }'
 }
 
-# The frames waited for, as raw RGB bytes, which a screenshot is compared with.
-"$build/weldcalc-headless" --png "$scratch/menu.png" </dev/null >/dev/null
-/usr/bin/convert "$scratch/menu.png" -depth 8 "rgb:$scratch/menu.rgb"
-/usr/bin/convert -size 640x400 'xc:rgb(0,0,170)' -depth 8 "rgb:$scratch/empty.rgb"
+first_frames
+# The frame waited for after the visit, as raw RGB bytes, which a screenshot is compared with.
 beeps=$(printf '%b' "$visit_keys" | "$build/weldcalc-headless" --beeps --png "$scratch/visited.png" 2>&1 >/dev/null |
   grep -c '^beep$' || true)
 [ "$beeps" = 1 ] || { echo "the screen visit's keys do not lead to the ultrasonic beep" >&2; exit 1; }
 /usr/bin/convert "$scratch/visited.png" -depth 8 "rgb:$scratch/visited.rgb"
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # user + system time of the process
-
-deadline=0
-allow() { deadline=$(awk -v now="$EPOCHREALTIME" -v seconds="$1" 'BEGIN { printf "%.6f", now + seconds }'); }
-too_late() { awk -v now="$EPOCHREALTIME" -v deadline="$deadline" 'BEGIN { exit !(now > deadline) }'; }
-# Waits until the window shows exactly the frame in the raw RGB file $1.
-wait_for_frame() {
-  until /usr/bin/import -window "$window" -depth 8 rgb:- 2>/dev/null | cmp -s - "$1"; do
-    if too_late; then echo "$2 did not appear" >&2; exit 1; fi
-  done
-}
-
-# Starts program $1 and sets $program_pid, $window and $startup (seconds until the window
-# shows the frame in the raw RGB file $2).
-start() {
-  local started=$EPOCHREALTIME
-  allow 10
-  "$1" >>"$scratch/program.log" 2>&1 &
-  program_pid=$!
-  until window=$(xdotool search --name '^Untitled$' 2>/dev/null); do
-    if too_late; then echo "no window appeared" >&2; exit 1; fi
-    sleep 0.005
-  done
-  xdotool windowmove --sync "$window" 0 0  # without a window manager it stands at (-1, -1)
-  wait_for_frame "$2" "the first frame of $1"
-  startup=$(elapsed "$started" "$EPOCHREALTIME")
-}
-# Stops the program and waits until the server has taken its window away, so that the next
-# start finds its own.
-stop() {
-  kill "$program_pid"
-  wait "$program_pid" 2>/dev/null || true
-  program_pid=""
-  allow 10
-  while xdotool search --name '^Untitled$' >/dev/null 2>&1; do
-    if too_late; then echo "the window stayed after its program ended" >&2; exit 1; fi
-    sleep 0.005
-  done
-}
 
 program_times=()
 empty_times=()

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake make clang libclang-rt-14-dev pkg-config python3
   libgtest-dev libgmock-dev
-  freeglut3-dev libgl-dev libx11-dev libpng-dev zlib1g-dev libopenal-dev libcups2-dev
+  freeglut3-dev libgl-dev libx11-dev libxtst-dev libxdamage-dev libpng-dev zlib1g-dev libopenal-dev libcups2-dev
   console-data console-setup-linux
   xvfb x11-utils x11-xserver-utils xdotool imagemagick cups printer-driver-cups-pdf ghostscript poppler-utils
 )
