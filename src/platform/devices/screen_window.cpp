@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#define GL_GLEXT_PROTOTYPES  // glWindowPos2i
 #include <GL/freeglut.h>
 
 #include "platform/devices/end_signals.h"
@@ -27,7 +28,8 @@ ScreenWindow::ScreenWindow(Runtime& runtime, WindowWaker& waker, WindowWatch& wa
   int argc = 1;
   glutInit(&argc, argv);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_GLUTMAINLOOP_RETURNS);
-  glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
+  // One buffer: a frame draws only the rows that changed over what the buffer holds.
+  glutInitDisplayMode(GLUT_RGB | GLUT_SINGLE);
   {
     std::lock_guard lock(runtime_.Mutex());
     width_ = runtime_.Screen().Width();
@@ -42,8 +44,8 @@ ScreenWindow::ScreenWindow(Runtime& runtime, WindowWaker& waker, WindowWatch& wa
   glutKeyboardFunc(OnKeyboard);
   glutSpecialFunc(OnSpecial);
   glutCloseFunc(OnClose);
-  // The screen's pixels go to the window as they are, top row first: the matrices stay the
-  // identity, so (-1, 1) is the window's top left corner, and rows are drawn downwards.
+  // The screen's pixels go to the window as they are, top row first: rows are drawn
+  // downwards from a position given in window coordinates.
   glDisable(GL_DITHER);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glPixelZoom(1, -1);
@@ -75,6 +77,7 @@ int ScreenWindow::Sleep(int signals) {
   if (poll(sources, std::size(sources), -1) <= 0) return 0;
   if (sources[2].revents) {
     waker_.Clear();
+    woken_ = true;
     glutSetWindow(window_);
     glutPostRedisplay();
   }
@@ -104,14 +107,16 @@ void ScreenWindow::OnSpecial(int key, int, int) {
 void ScreenWindow::OnClose() { active->closed_ = true; }
 
 void ScreenWindow::Draw() {
-  std::vector<Rgb> pixels;
+  // A redraw that freeglut asks for itself (the window mapped or exposed) draws everything.
+  const bool whole = !std::exchange(woken_, false) || std::exchange(wholeFrame_, false);
   int width = 0;
   int height = 0;
+  ShownFrame::Rows rows;
   {
     std::lock_guard lock(runtime_.Mutex());
     width = runtime_.Screen().Width();
     height = runtime_.Screen().Height();
-    pixels = runtime_.Screen().ToRgb();
+    if (width == shownWidth_ && height == shownHeight_) rows = frame_.Take(runtime_.Screen(), whole);
   }
   if (width != width_ || height != height_) {
     width_ = width;
@@ -122,16 +127,18 @@ void ScreenWindow::Draw() {
   }
   // Drawn once the window has taken the new size (the reshape asks for a redraw).
   if (shownWidth_ != width || shownHeight_ != height) return;
+  if (rows.count == 0) return;
 
   static_assert(sizeof(Rgb) == 3);
-  glRasterPos2i(-1, 1);
-  glDrawPixels(width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  glutSwapBuffers();
+  glWindowPos2i(0, height - rows.first);
+  glDrawPixels(width, rows.count, GL_RGB, GL_UNSIGNED_BYTE, frame_.Row(rows.first));
+  glFlush();
 }
 
 void ScreenWindow::Reshaped(int width, int height) {
   shownWidth_ = width;
   shownHeight_ = height;
+  wholeFrame_ = true;
   glViewport(0, 0, width, height);
   // Without a window manager nothing enforces the size hints: take the screen's size back.
   if (width != width_ || height != height_) glutReshapeWindow(width_, height_);

@@ -8,6 +8,7 @@
 #include "platform/devices/window_waker.h"
 #include "platform/devices/window_watch.h"
 #include "platform/runtime.h"
+#include "platform/shown_frame.h"
 
 class ScreenWindow {
  public:
@@ -50,6 +51,9 @@ class ScreenWindow {
   int height_ = 0;
   int shownWidth_ = 0;  // the window's size, as last reported
   int shownHeight_ = 0;
+  ShownFrame frame_;
+  bool woken_ = false;       // the next redraw is the flow's: only changed rows need drawing
+  bool wholeFrame_ = true;   // the window's size was (re)reported: draw everything
   bool resizeAsked_ = false;  // by Draw, for freeglut's next pass
   bool closed_ = false;
   std::atomic<bool> flowEnded_ = false;
