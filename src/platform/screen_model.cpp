@@ -87,13 +87,22 @@ Rgb ScreenModel::Colour(int colour) const {
   return palette_[colour & 15];
 }
 
-std::vector<Rgb> ScreenModel::ToRgb() const {
+std::array<Rgb, 16> ScreenModel::ShownPalette() const {
   std::array<Rgb, 16> shown;
   for (int c = 0; c < 16; ++c) shown[c] = Colour(c);
+  return shown;
+}
+
+std::vector<Rgb> ScreenModel::ToRgb() const {
   std::vector<Rgb> rgb(pixels_.size());
-  std::transform(pixels_.begin(), pixels_.end(), rgb.begin(),
-                 [&shown](std::uint8_t c) { return shown[c & 15]; });
+  ToRgb(0, pixels_.size(), rgb.data());
   return rgb;
+}
+
+void ScreenModel::ToRgb(std::size_t from, std::size_t to, Rgb* out) const {
+  const std::array<Rgb, 16> shown = ShownPalette();
+  std::transform(pixels_.begin() + static_cast<std::ptrdiff_t>(from), pixels_.begin() + static_cast<std::ptrdiff_t>(to),
+                 out, [&shown](std::uint8_t c) { return shown[c & 15]; });
 }
 
 void ScreenModel::SetPixel(int x, int y, int colour) {

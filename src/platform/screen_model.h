@@ -91,6 +91,9 @@ class ScreenModel {
   std::uint8_t PixelAt(int x, int y) const { return pixels_[y * Width() + x]; }
   void SetPixel(int x, int y, int colour);  // ignored off the screen; colour kept to the mode's range
   std::vector<Rgb> ToRgb() const;           // every pixel in the colour it shows
+  // Pixels `from` up to `to` (indexes into Pixels()) in the colours they show, written at `out`.
+  void ToRgb(std::size_t from, std::size_t to, Rgb* out) const;
+  std::array<Rgb, 16> ShownPalette() const;  // what each colour number shows in the active mode
 
   // --- graphics state shared with the drawing operations
   double PointX() const { return pointX_; }

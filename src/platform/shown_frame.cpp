@@ -4,8 +4,7 @@
 #include <cstring>
 
 ShownFrame::Rows ShownFrame::Take(const ScreenModel& screen, bool whole) {
-  std::array<Rgb, 16> palette;
-  for (int c = 0; c < 16; ++c) palette[c] = screen.Colour(c);
+  const std::array<Rgb, 16> palette = screen.ShownPalette();
   const std::vector<std::uint8_t>& pixels = screen.Pixels();
   whole = whole || screen.Width() != width_ || screen.Height() != height_ || palette != palette_;
   width_ = screen.Width();
@@ -29,7 +28,6 @@ ShownFrame::Rows ShownFrame::Take(const ScreenModel& screen, bool whole) {
   const std::size_t from = static_cast<std::size_t>(first) * width_;
   const std::size_t to = static_cast<std::size_t>(last + 1) * width_;
   std::copy(pixels.begin() + from, pixels.begin() + to, pixels_.begin() + from);
-  std::transform(pixels.begin() + from, pixels.begin() + to, rgb_.begin() + from,
-                 [&palette](std::uint8_t c) { return palette[c & 15]; });
+  screen.ToRgb(from, to, &rgb_[from]);
   return {first, last - first + 1};
 }
