@@ -303,6 +303,10 @@ class ProgramWindow {
     }
   }
 
+  // The window's place and size as xdotool reports them ("Geometry: 640x400"), read from the
+  // server alone: unlike a screenshot, it sends the window no events.
+  std::string Geometry() const { return Xdotool("getwindowgeometry " + window_).output; }
+
   RgbImage Screenshot() const {
     std::string path = scratch_ / "shot.png";
     std::filesystem::remove(path);

@@ -83,7 +83,7 @@ TEST_P(WindowScreenTest, ShowsWhatTheHeadlessRunShows) {
     window_->Type(GetParam().steps[i].keys);
     real::PixelDifference difference = window_->WaitUntilShowing(screen);
     EXPECT_TRUE(difference.sameSize && difference.differing == 0) << difference;
-    std::string geometry = window_->Xdotool("getwindowgeometry " + window_->Window()).output;
+    std::string geometry = window_->Geometry();
     std::string size = std::to_string(screen.Width()) + "x" + std::to_string(screen.Height());
     EXPECT_NE(geometry.find("Geometry: " + size), std::string::npos) << geometry;
   }
@@ -104,10 +104,8 @@ TEST_F(WindowTest, StaysAtTheScreensSizeWhenResized) {
 TEST_F(WindowTest, TakesTheScreensSizeWhenTheKeysComeAllAtOnce) {
   const std::string keys = "4 Return 1 Return 1 Return n Return";
   window_->Xdotool("key --delay 0 " + keys);
-  // The size is read from the server alone: a screenshot would send the window events.
-  const std::string size = "Geometry: 640x400";
   for (int tries = 0; tries < 100; ++tries) {
-    if (window_->Xdotool("getwindowgeometry " + window_->Window()).output.find(size) != std::string::npos) break;
+    if (window_->Geometry().find("Geometry: 640x400") != std::string::npos) break;
     real::Pause(0.1);
   }
   real::PixelDifference difference = window_->WaitUntilShowing(RunHeadless(HeadlessKeys(keys)).screen);
