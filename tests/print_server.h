@@ -26,20 +26,27 @@ inline std::ostream& operator<<(std::ostream& out, const PageArea& area) {
   return out << area.left << " " << area.bottom << " " << area.right << " " << area.top;
 }
 
+// How the queue's printer driver description differs from cups-pdf's own.
+struct DriverChanges {
+  std::string defaultPageSize;  // a page size name such as "Letter"; empty keeps the driver's A4
+  std::string imageableArea;    // "left bottom right top" in points for the default page size;
+                                // empty keeps the driver's (the whole sheet)
+};
+
 // A print server listening on a socket in a scratch folder, its default queue writing PDFs
-// to a folder of its own.
+// to a folder of its own. Its clients keep their settings (lpoptions) in the scratch folder
+// too, never in the machine's: run them with ClientEnvironment().
 class PrintServer {
  public:
-  // `imageableArea` ("left bottom right top" in points), when given, replaces the printable
-  // area of the queue's default page size in the printer driver's description.
-  explicit PrintServer(const real::TempDir& scratch, const std::string& imageableArea = "")
+  explicit PrintServer(const real::TempDir& scratch, const DriverChanges& changes = {})
       : root_(scratch / "cups"),
         queue_("weldcalc" + std::to_string(getpid())),
         // cups-pdf reads a queue's own settings from this place only.
         queueConfig_("/etc/cups/cups-pdf-" + queue_ + ".conf") {
     // The server's filters run as another user: every folder on the way must be open to it.
     std::filesystem::permissions(scratch.Path(), std::filesystem::perms(0755));
-    for (const char* folder : {"", "/etc", "/spool", "/spool/tmp", "/cache", "/state", "/log", "/pdf"}) {
+    for (const char* folder : {"", "/etc", "/spool", "/spool/tmp", "/cache", "/state", "/log", "/pdf", "/client",
+                               "/home"}) {
       std::filesystem::create_directories(root_ + folder);
       std::filesystem::permissions(root_ + folder, std::filesystem::perms(0755));
     }
@@ -54,7 +61,7 @@ class PrintServer {
                                               << root_ << "/log/page_log\nSystemGroup root\nSandboxing relaxed\n";
     std::ofstream(queueConfig_) << "Out " << PdfFolder() << "\n";
     std::string driver = root_ + "/driver.ppd";
-    std::ofstream(driver) << DriverDescription(imageableArea);
+    std::ofstream(driver) << DriverDescription(changes);
     server_.emplace(std::vector<std::string>{"/usr/sbin/cupsd", "-f", "-c", root_ + "/cupsd.conf", "-s",
                                              root_ + "/cups-files.conf"},
                     real::EnvironmentChanges{}, root_ + "/cupsd.out");
@@ -77,8 +84,15 @@ class PrintServer {
   std::string ErrorLog() const { return real::ReadFile(root_ + "/log/error_log"); }
   void Stop() { server_.reset(); }
 
+  // What a client of this server runs with: the server, and its own settings' folders.
+  real::EnvironmentChanges ClientEnvironment() const {
+    return {{"CUPS_SERVER", Socket()}, {"CUPS_SERVERROOT", root_ + "/client"}, {"HOME", root_ + "/home"}};
+  }
+
   real::CommandResult Client(const std::string& command) const {
-    return real::RunCommand("env CUPS_SERVER=" + Socket() + " " + command);
+    std::string environment;
+    for (const auto& [name, value] : ClientEnvironment()) environment += name + "=" + *value + " ";
+    return real::RunCommand("env " + environment + command);
   }
 
   // The PDFs written once no job is left, within a bounded wait.
@@ -93,31 +107,42 @@ class PrintServer {
     return files;
   }
 
-  // The printable area of the queue's default page size, as the server's copy of the
-  // queue's driver description gives it.
-  PageArea PrintableArea() const {
+  // A page size of the queue as the server's copy of its driver description gives it: the
+  // sheet (from its lower left corner) and the printable area, in points.
+  struct PageSize {
+    PageArea sheet, printable;
+  };
+  std::optional<PageSize> DescribedPageSize(const std::string& name) const {
     std::ifstream description(root_ + "/etc/ppd/" + queue_ + ".ppd");
-    std::string pageSize;
-    PageArea area;
+    PageSize size;
+    int found = 0;
+    auto quoted = [](const std::string& line) { return std::istringstream(line.substr(line.find('"') + 1)); };
     for (std::string line; std::getline(description, line);) {
-      if (line.rfind("*DefaultPageSize: ", 0) == 0) pageSize = line.substr(18);
-      if (!pageSize.empty() && line.rfind("*ImageableArea " + pageSize + "/", 0) == 0) {
-        std::istringstream(line.substr(line.find('"') + 1)) >> area.left >> area.bottom >> area.right >> area.top;
-        break;
+      if (line.rfind("*ImageableArea " + name + "/", 0) == 0) {
+        quoted(line) >> size.printable.left >> size.printable.bottom >> size.printable.right >> size.printable.top;
+        ++found;
+      } else if (line.rfind("*PaperDimension " + name + "/", 0) == 0) {
+        quoted(line) >> size.sheet.right >> size.sheet.top;
+        ++found;
       }
     }
-    return area;
+    if (found != 2) return std::nullopt;
+    return size;
   }
 
  private:
-  // cups-pdf's driver description, with the default page size's printable area replaced.
-  static std::string DriverDescription(const std::string& imageableArea) {
+  // cups-pdf's driver description with the changes made (its defaults come before its sizes).
+  static std::string DriverDescription(const DriverChanges& changes) {
     std::ifstream stock("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
     std::string text, pageSize;
     for (std::string line; std::getline(stock, line);) {
+      for (const char* key : {"*DefaultPageSize: ", "*DefaultPageRegion: ", "*DefaultImageableArea: ",
+                              "*DefaultPaperDimension: "}) {
+        if (!changes.defaultPageSize.empty() && line.rfind(key, 0) == 0) line = key + changes.defaultPageSize;
+      }
       if (line.rfind("*DefaultPageSize: ", 0) == 0) pageSize = line.substr(18);
-      if (!imageableArea.empty() && !pageSize.empty() && line.rfind("*ImageableArea " + pageSize + "/", 0) == 0) {
-        line = line.substr(0, line.find('"')) + '"' + imageableArea + '"';
+      if (!changes.imageableArea.empty() && !pageSize.empty() && line.rfind("*ImageableArea " + pageSize + "/", 0) == 0) {
+        line = line.substr(0, line.find('"')) + '"' + changes.imageableArea + '"';
       }
       text += line + "\n";
     }

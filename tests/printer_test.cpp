@@ -1,10 +1,11 @@
 // The printed page through real print servers: a cupsd of the test's own with a cups-pdf
 // queue as the default printer, and servers that have hung. The PDF's image must be the
-// headless run's sheet, stretched over the printable area of the queue's default page
-// size; a page that cannot be printed gets one line on standard error naming the cause,
-// and a print server that never answers holds up neither the screens nor the end.
+// headless run's sheet, stretched over the printable area of the paper chosen; a page that
+// cannot be printed gets one line on standard error naming the cause, and a print server
+// that never answers holds up neither the screens nor the end.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "cost_scenario.h"
@@ -51,23 +52,41 @@ class PrinterTest : public ::testing::Test {
     ASSERT_FALSE(expected_.sheets.empty()) << "the cost comparison printed nothing";
   }
 
-  // The one PDF printed: one page whose image is the sheet stretched over the printable area.
-  void ExpectPrintedSheet(const PrintServer& server) {
+  // The one PDF printed: one page of the queue's page size `paper`, whose image is the sheet
+  // stretched over that page size's printable area (`covers`), or fitted to it unstretched.
+  void ExpectPrintedSheet(const PrintServer& server, const std::string& paper, bool covers = true) {
+    std::optional<PrintServer::PageSize> expected = server.DescribedPageSize(paper);
+    ASSERT_TRUE(expected) << "no page size " << paper << " in the queue's description";
     std::vector<std::string> files = server.PrintedFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(std::filesystem::path(files[0]).filename().string().rfind("Document", 0), 0u) << files[0];
     real::CommandResult info = RunCommand("pdfinfo " + files[0]);
     EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
 
-    // Covers the printable area, within a point on every side.
+    // On the paper chosen, upright.
+    PageArea page;
+    std::size_t at = info.output.find("Page size:");
+    ASSERT_NE(at, std::string::npos) << info.output;
+    ASSERT_EQ(std::sscanf(info.output.c_str() + at, "Page size: %lf x %lf", &page.right, &page.top), 2);
+    EXPECT_NEAR(page.right, expected->sheet.right, 1.0) << info.output;
+    EXPECT_NEAR(page.top, expected->sheet.top, 1.0) << info.output;
+
+    // Covers the printable area, within a point on every side; or, stretched for no paper,
+    // lies within it and reaches two opposite sides.
     std::optional<PageArea> marked = MarkedArea(files[0]);
     ASSERT_TRUE(marked);
-    PageArea printable = server.PrintableArea();
-    ASSERT_GT(printable.right, printable.left) << "no printable area in the queue's description";
-    EXPECT_NEAR(marked->left, printable.left, 1.0) << "marked " << *marked << ", printable " << printable;
-    EXPECT_NEAR(marked->bottom, printable.bottom, 1.0) << "marked " << *marked << ", printable " << printable;
-    EXPECT_NEAR(marked->right, printable.right, 1.0) << "marked " << *marked << ", printable " << printable;
-    EXPECT_NEAR(marked->top, printable.top, 1.0) << "marked " << *marked << ", printable " << printable;
+    const PageArea& printable = expected->printable;
+    auto near = [](double a, double b) { return std::abs(a - b) <= 1.0; };
+    bool acrossWidth = near(marked->left, printable.left) && near(marked->right, printable.right);
+    bool acrossHeight = near(marked->bottom, printable.bottom) && near(marked->top, printable.top);
+    if (covers) {
+      EXPECT_TRUE(acrossWidth && acrossHeight) << "marked " << *marked << ", printable " << printable;
+    } else {
+      EXPECT_TRUE(acrossWidth != acrossHeight) << "marked " << *marked << ", printable " << printable;
+      EXPECT_TRUE(marked->left > printable.left - 1 && marked->bottom > printable.bottom - 1 &&
+                  marked->right < printable.right + 1 && marked->top < printable.top + 1)
+          << "marked " << *marked << ", printable " << printable;
+    }
 
     // The image as sent, read back at the centre of each of the sheet's pixels.
     std::string prefix = scratch_ / "image";
@@ -96,7 +115,7 @@ class PrinterTest : public ::testing::Test {
 TEST_F(PrinterTest, SendsThePageTenSecondsAfterItsLastLine) {
   PrintServer server(scratch_);
   ASSERT_TRUE(server.Ready()) << server.ErrorLog();
-  real::ProgramWindow window(scratch_, {{"CUPS_SERVER", server.Socket()}});
+  real::ProgramWindow window(scratch_, server.ClientEnvironment());
   ASSERT_TRUE(window.Ready()) << window.Log();
   window.TypeText(PrintedCopyKeys());
   ASSERT_EQ(window.WaitUntilShowing(expected_.screen).differing, 0);
@@ -104,37 +123,63 @@ TEST_F(PrinterTest, SendsThePageTenSecondsAfterItsLastLine) {
   // The program keeps waiting at its continue question while the page comes out.
   for (int tries = 0; tries < 300 && std::filesystem::is_empty(server.PdfFolder()); ++tries) real::Pause(0.1);
   EXPECT_TRUE(window.Program().Running());
-  ExpectPrintedSheet(server);
+  ExpectPrintedSheet(server, "A4");
   EXPECT_EQ(window.Log(), "");
 }
 
-// A queue's printable area on its default page size: the driver's whole sheet, or less.
-struct QueueCase {
+// The paper a sheet goes on: the one the user chose for the default printer (lpoptions, in
+// any spelling the print server takes), else the printer's default, however it was set (the
+// driver's own, its administrator's); the sheet covers that paper's printable area.
+struct PaperCase {
   const char* name;
-  const char* imageableArea;  // "left bottom right top" in points; empty for the driver's own
+  DriverChanges driver;
+  const char* administrator;  // lpadmin's option for the queue, or empty
+  const char* user;           // the user's lpoptions option for the queue, or empty
+  const char* paper;          // the page size of the driver's description that comes out
+  bool covers = true;         // false: a paper that only the driver knows, the sheet fitted unstretched
 };
-void PrintTo(const QueueCase& value, std::ostream* out) { *out << value.name; }
+void PrintTo(const PaperCase& value, std::ostream* out) { *out << value.name; }
 
-class PrintableAreaTest : public PrinterTest, public ::testing::WithParamInterface<QueueCase> {};
+class PaperTest : public PrinterTest, public ::testing::WithParamInterface<PaperCase> {};
 
-TEST_P(PrintableAreaTest, SendsThePendingPageWhenTheWindowIsClosed) {
-  PrintServer server(scratch_, GetParam().imageableArea);
+TEST_P(PaperTest, SendsThePendingPageWhenTheWindowIsClosed) {
+  const PaperCase& row = GetParam();
+  PrintServer server(scratch_, row.driver);
   ASSERT_TRUE(server.Ready()) << server.ErrorLog();
-  real::ProgramWindow window(scratch_, {{"CUPS_SERVER", server.Socket()}});
+  if (*row.administrator) {
+    ASSERT_EQ(server.Client("lpadmin -p " + server.Queue() + " -o " + row.administrator).status, 0);
+  }
+  if (*row.user) {
+    ASSERT_EQ(server.Client("lpoptions -p " + server.Queue() + " -o " + row.user).status, 0);
+  }
+  real::ProgramWindow window(scratch_, server.ClientEnvironment());
   ASSERT_TRUE(window.Ready()) << window.Log();
   window.TypeText(PrintedCopyKeys());
   ASSERT_EQ(window.WaitUntilShowing(expected_.screen).differing, 0);
   ASSERT_EQ(window.Close().status, 0);
   EXPECT_EQ(window.Program().WaitExit(), std::optional<int>(0)) << window.Log();
-  ExpectPrintedSheet(server);
+  ExpectPrintedSheet(server, row.paper, row.covers);
   EXPECT_EQ(window.Log(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Queues, PrintableAreaTest,
-                         ::testing::Values(QueueCase{"WholeA4Sheet", ""},
-                                           // margins of 18, 30, 24 and 42 points, all different
-                                           QueueCase{"A4WithinMargins", "18 30 571 800"}),
-                         CaseName());
+// Margins of 18, 30, 24 and 42 points on A4, all different; 18 points round US Letter.
+const DriverChanges kA4WithMargins{"", "18 30 571 800"};
+const DriverChanges kLetterWithMargins{"Letter", "18 18 594 774"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PaperTest,
+    ::testing::Values(PaperCase{"DriversA4", {}, "", "", "A4"},
+                      PaperCase{"A4WithinMargins", kA4WithMargins, "", "", "A4"},
+                      PaperCase{"LetterSetByTheAdministrator", {}, "PageSize=Letter", "", "Letter"},
+                      PaperCase{"LetterDriverWithMargins", kLetterWithMargins, "", "", "Letter"},
+                      PaperCase{"UsersLetter", {}, "", "media=Letter", "Letter"},
+                      PaperCase{"UsersLetterInSmallLetters", {}, "", "media=letter", "Letter"},
+                      PaperCase{"UsersLetterByItsStandardName", {}, "", "media=na_letter_8.5x11in", "Letter"},
+                      PaperCase{"UsersA4OnALetterDriverWithMargins", kLetterWithMargins, "", "media=A4", "A4"},
+                      PaperCase{"UsersA4WithinMargins", kA4WithMargins, "PageSize=Letter", "media=a4", "A4"},
+                      PaperCase{"UsersLetterOnADriverWithMargins", kLetterWithMargins, "", "media=Letter", "Letter"},
+                      PaperCase{"UsersPaperKnownOnlyToTheDriver", {}, "", "media=AnsiA", "AnsiA", false}),
+    CaseName());
 
 // What stands between the page and the paper, and how its line on standard error names it.
 enum class Obstacle { NoPrintServer, NoDefaultPrinter, JobsRefused, ServerHangsUp, ServerNeverAnswers };

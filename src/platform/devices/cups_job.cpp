@@ -9,6 +9,7 @@
 
 #include <cups/cups.h>
 
+#include "platform/devices/cups_paper.h"
 #include "platform/png_file.h"
 #include "platform/stretched_image.h"
 
@@ -53,34 +54,12 @@ struct Waiting {
   }
 };
 
-struct Media {
-  std::string name;
-  cups_size_t size;
-};
-
-// The destination's default media with its margins: the user's choice for it, else the
-// printer's default. (cupsGetDestMediaDefault knows only the former and otherwise takes
-// Letter, whatever the printer's default.)
-std::optional<Media> DefaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-  const char* name = cupsGetOption("media", dest->num_options, dest->options);
-  if (!name) {
-    if (ipp_attribute_t* fallback = cupsFindDestDefault(http, dest, info, "media")) {
-      name = ippGetString(fallback, 0, nullptr);
-    }
-  }
-  Media media{name ? name : "", {}};
-  if (!name || !cupsGetDestMediaByName(http, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &media.size)) {
-    return std::nullopt;
-  }
-  return media;
-}
-
-// The sheet as a PNG, stretched over the media's printable area when there is one.
-std::vector<std::uint8_t> SheetPng(const PrinterSheet& sheet, const std::optional<Media>& media) {
+// The sheet as a PNG, stretched over the paper's printable area when there is one.
+std::vector<std::uint8_t> SheetPng(const PrinterSheet& sheet, const std::optional<cups_size_t>& paper) {
   constexpr ImageSize kSheet{PrinterSheet::kWidth, PrinterSheet::kHeight};
   std::vector<std::uint8_t> image = sheet.Image();
-  if (!media) return EncodePngGrey(kSheet.width, kSheet.height, image);
-  const cups_size_t& size = media->size;
+  if (!paper) return EncodePngGrey(kSheet.width, kSheet.height, image);
+  const cups_size_t& size = *paper;
   double width = (size.width - size.left - size.right) / kHundredthsOfMmPerInch;
   double height = (size.length - size.top - size.bottom) / kHundredthsOfMmPerInch;
   if (width <= 0 || height <= 0) return EncodePngGrey(kSheet.width, kSheet.height, image);
@@ -111,13 +90,13 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const std::function<
   if (!dest) return failed(Failure::NoDefaultPrinter);
   std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http.get(), dest.get()));
   if (!info) return failed(Failure::Refused);
-  std::optional<Media> media = DefaultMedia(http.get(), dest.get(), info.get());
-  const std::vector<std::uint8_t> png = SheetPng(sheet, media);
+  const SheetPaper paper = ChoosePaper(http.get(), dest.get(), info.get());
+  const std::vector<std::uint8_t> png = SheetPng(sheet, paper.size);
 
   cups_option_t* rawOptions = nullptr;
   int optionCount = cupsAddOption("print-scaling", "fit", 0, &rawOptions);
-  // The job goes on the media the image was shaped for, whatever the server would choose.
-  if (media) optionCount = cupsAddOption("media", media->name.c_str(), optionCount, &rawOptions);
+  // The job goes on the paper the image was shaped for, whatever the server would choose.
+  optionCount = AddPaperOption(paper, optionCount, &rawOptions);
   std::unique_ptr<cups_option_t, OptionsFree> options(rawOptions, OptionsFree{optionCount});
 
   int job = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // One sheet to the default CUPS destination, as one job titled "Document", over a connection
-// of its own: the sheet's image stretched over the printable area of the destination's
-// default media, sent as a PNG that the printer fits to that area. libcups waits for the
+// of its own: the sheet's image stretched over the printable area of the paper chosen for
+// the destination (see cups_paper.h), sent as a PNG that the printer fits to that area. libcups waits for the
 // server in short steps, so the job can be given up within a step once its time is over.
 #include <functional>
 #include <string>
