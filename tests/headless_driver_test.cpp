@@ -110,8 +110,12 @@ TEST_F(HeadlessDriver, WritesTheTextScreenAsALightGreyOnBluePng) {
   EXPECT_EQ(image.rgb[2], 170) << "the top left pixel is blue";
 }
 
-// One copy of the cost report sent to the printer.
-std::string PrintedCopy() { return "3\r" + WorkedPass().Typed() + "Y\r"; }
+// Copies of the cost report sent to the printer, one after another: the third runs onto a
+// second sheet, which sends the first while the program runs.
+std::string PrintedCopies(int count) {
+  const std::string copy = WorkedPass().Typed() + "Y\r";
+  return "3\r" + copy + Repeat(count - 1, "Y\r" + copy);
+}
 
 // --- keys read from standard input a read at a time give what the same keys given up front give
 
@@ -168,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         StreamedKeys{"ZeroByteEndingTheLastRead", FirstReadEndingWith(std::string(1, '\0'))},
         StreamedKeys{"ZeroByteAtTheEnd", std::string("3\r24\rAB\0", 8)},
         StreamedKeys{"ManyReads", "4\r" + Repeat(3000, "0.375\r0.5\rY\r")},
-        StreamedKeys{"PagesSentWhileTheProgramRuns", PrintedCopy() + PrintedCopy().substr(1) + PrintedCopy().substr(1)},
+        StreamedKeys{"PagesSentWhileTheProgramRuns", PrintedCopies(3)},
         StreamedKeys{"EndOfTheProgramBeforeTheEndOfTheKeys", "13\r\rmore keys"}),
     CaseName());
 
@@ -205,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"PngCutWhileWritten",
                 {.arguments = "--png {dir}/screen.png", .output = "/dev/null", .fileSizeLimit = 512}, 1,
                 "weldcalc-headless: {dir}/screen.png: File too large\n"},
-        Failure{"PageFolderMissing", {.keys = PrintedCopy(), .arguments = "--printer-dir {dir}/missing"}, 1,
+        Failure{"PageFolderMissing", {.keys = PrintedCopies(1), .arguments = "--printer-dir {dir}/missing"}, 1,
                 "weldcalc-headless: {dir}/missing/page-001.txt: No such file or directory\n"},
         Failure{"StandardInputAFolder", {.input = "{dir}"}, 1, "weldcalc-headless: standard input: Is a directory\n"},
         Failure{"EmptyPngPath", {.arguments = "--png ''"}, 2, kUsage},
