@@ -1,7 +1,9 @@
 // weldcalc-headless: runs the program without a window, a sound device or a printer, in
 // virtual time. Standard input is the keyboard, read as the program needs keys; the screen's
-// text grid goes to standard output. Any read or write that fails ends the driver with one
-// line on standard error that names the file and the reason, and status 1.
+// text grid goes to standard output. A read that fails, or a printer folder that cannot take
+// pages, ends the driver with one line on standard error that names the file and the reason,
+// and status 1. A write that fails gets such a line too, and the other outputs are still
+// written; the status is then 1.
 #include <unistd.h>
 
 #include <csignal>
@@ -13,6 +15,7 @@
 #include "app/program.h"
 #include "headless_run.h"
 #include "key_stream.h"
+#include "output_failures.h"
 #include "page_files.h"
 #include "platform/file_output.h"
 
@@ -48,10 +51,10 @@ struct NoPages final : PageSink {
   void Send(const PrinterSheet&) override {}
 };
 
-void Run(const Options& options) {
+void Run(const Options& options, OutputFailures& failures) {
   NoPages noPages;
   std::optional<PageFiles> pageFiles;
-  if (!options.printerDir.empty()) pageFiles.emplace(options.printerDir);
+  if (!options.printerDir.empty()) pageFiles.emplace(options.printerDir, failures);
   HeadlessRuntime headless(pageFiles ? static_cast<PageSink*>(&*pageFiles) : &noPages);
   Runtime& runtime = headless.Get();
   KeyStream input(STDIN_FILENO, "standard input");
@@ -59,12 +62,16 @@ void Run(const Options& options) {
   runtime.RunFlow(MainModule);
 
   if (options.beeps) {
-    for (int i = 0; i < headless.Beeps(); ++i) std::fputs("beep\n", stderr);
+    failures.Attempt([&] {
+      for (int i = 0; i < headless.Beeps(); ++i) Write(stderr, "standard error", "beep\n");
+    });
   }
-  std::string grid;
-  for (const std::string& row : TextGrid(runtime.Screen())) grid += row + '\n';
-  WriteAndClose(stdout, "standard output", grid);
-  if (!options.pngPath.empty()) WriteScreenPng(runtime.Screen(), options.pngPath);
+  failures.Attempt([&] {
+    std::string grid;
+    for (const std::string& row : TextGrid(runtime.Screen())) grid += row + '\n';
+    WriteAndClose(stdout, "standard output", grid);
+  });
+  if (!options.pngPath.empty()) failures.Attempt([&] { WriteScreenPng(runtime.Screen(), options.pngPath); });
 }
 
 }  // namespace
@@ -78,11 +85,12 @@ int main(int argc, char** argv) {
   // A write beyond a file-size limit then fails (File too large) and is reported like any
   // other, instead of the signal ending the driver without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  OutputFailures failures;
   try {
-    Run(*options);
+    Run(*options, failures);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "weldcalc-headless: %s\n", e.what());
+    ReportFailure(e);
     return 1;
   }
-  return 0;
+  return failures.Any() ? 1 : 0;
 }

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <stdexcept>
+
+#include "platform/file_output.h"
 
 void KeyStream::Refill(KeyBuffer& keys) {
   char bytes[kReadSize + 1];
@@ -13,7 +13,7 @@ void KeyStream::Refill(KeyBuffer& keys) {
     const std::size_t held = holdingZero_ ? 1 : 0;
     bytes[0] = '\0';
     const ssize_t count = read(fd_, bytes + held, kReadSize);
-    if (count < 0) throw std::runtime_error(name_ + ": " + std::strerror(errno));
+    if (count < 0) throw FileError(name_, errno);
     ended_ = count == 0;
     const std::size_t size = held + static_cast<std::size_t>(count);
     const std::size_t taken = keys.PushBytes({bytes, size}, !ended_);

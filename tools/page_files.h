@@ -5,17 +5,22 @@
 #include <cstddef>
 #include <string>
 
+#include "output_failures.h"
 #include "platform/printer_page.h"
 
 class PageFiles final : public PageSink {
  public:
-  explicit PageFiles(std::string dir) : dir_(std::move(dir)) {}
-  // Throws std::runtime_error ("PATH: reason") when a file cannot be written.
+  // Throws std::runtime_error ("DIR: reason") when `dir` is not a folder that files can be
+  // written to, so that a run is refused before its pages are lost.
+  PageFiles(std::string dir, OutputFailures& failures);
+  // Each file that cannot be written is reported to `failures` and left out; the sheets
+  // after it are still written, under their own numbers.
   void Send(const PrinterSheet& sheet) override;
 
  private:
   std::string PageName(const char* extension) const;
 
   std::string dir_;
+  OutputFailures& failures_;
   std::size_t sent_ = 0;
 };
