@@ -6,6 +6,9 @@
 // printer page has been quiet for ten seconds.
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "cost_scenario.h"
 #include "platform/devices/cups_printer.h"
 #include "print_proxy.h"
@@ -21,8 +24,7 @@ constexpr const char* kNotPrinted = "weldcalc: the page could not be printed: ";
 constexpr const char* kMaybeNotPrinted = "weldcalc: the page may not have been printed: ";
 constexpr const char* kNotAsked = ", and the print server could not be asked what became of the job";
 constexpr const char* kLost = "the connection to the print server was lost (";
-// libcups reads the answer to the page's upload within a few seconds; to be late, an answer
-// comes after the sheet's bound while the program runs.
+// Late past the sheet's bound while the program runs, and so past the end's bound too.
 constexpr double kLateSeconds = CupsPrinter::kSheetSeconds + 5;
 
 // When the page leaves, and how the program ends.
