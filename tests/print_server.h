@@ -4,18 +4,16 @@
 // - PrintServer: a real cupsd of the test's own whose default queue writes PDFs;
 // - HungPrintServer: a socket that accepts connections and then never answers (a hung
 //   cupsd, a remote server gone quiet), or hangs up on each at once.
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
-#include <thread>
+#include <vector>
 
 #include "real_parts.h"
+#include "socket_listener.h"
 
 // A part of a page in points from its lower left corner, as PPD files and PostScript give it.
 struct PageArea {
@@ -95,6 +93,11 @@ class PrintServer {
     return real::RunCommand("env " + environment + command);
   }
 
+  // The server's jobs in lpstat's list `which` (not-completed, completed or all), a line each.
+  std::string Jobs(const std::string& which = "not-completed") const {
+    return Client("lpstat -W " + which + " -o").output;
+  }
+
   // The PDFs written once no job is left, within a bounded wait.
   std::vector<std::string> PrintedFiles() const {
     std::vector<std::string> files;
@@ -163,53 +166,31 @@ class HungPrintServer {
   enum class Manner { NeverAnswers, HangsUp };
 
   explicit HungPrintServer(const real::TempDir& scratch, Manner manner = Manner::NeverAnswers)
-      : socket_(scratch / "hung-cups.sock"), manner_(manner) {
-    listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    socket_.copy(address.sun_path, sizeof address.sun_path - 1);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 64) != 0 ||
-        pipe2(stop_, O_CLOEXEC) != 0) {
-      ADD_FAILURE() << "cannot listen on " << socket_;
-      return;
-    }
-    thread_ = std::thread([this] { Serve(); });
-  }
+      : manner_(manner),
+        listener_(std::in_place, scratch / "hung-cups.sock", [this](int connection) { Accept(connection); }) {}
   ~HungPrintServer() {
-    if (thread_.joinable()) {
-      (void)!write(stop_[1], "", 1);
-      thread_.join();
-    }
-    for (int fd : {listener_, stop_[0], stop_[1]}) close(fd);
+    listener_.reset();
+    for (int connection : held_) close(connection);
   }
   HungPrintServer(const HungPrintServer&) = delete;
   HungPrintServer& operator=(const HungPrintServer&) = delete;
 
-  const std::string& Socket() const { return socket_; }
+  const std::string& Socket() const { return listener_->Path(); }
   // The connections accepted so far.
   int Connections() const { return connections_; }
 
  private:
-  void Serve() {
-    std::vector<int> held;
-    pollfd waits[2] = {{listener_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-    while (poll(waits, 2, -1) > 0 && !(waits[1].revents & POLLIN)) {
-      int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (connection < 0) continue;
-      ++connections_;
-      if (manner_ == Manner::HangsUp) {
-        close(connection);
-      } else {
-        held.push_back(connection);
-      }
+  void Accept(int connection) {
+    ++connections_;
+    if (manner_ == Manner::HangsUp) {
+      close(connection);
+    } else {
+      held_.push_back(connection);
     }
-    for (int connection : held) close(connection);
   }
 
-  std::string socket_;
   Manner manner_;
-  int listener_ = -1;
-  int stop_[2] = {-1, -1};
   std::atomic<int> connections_ = 0;
-  std::thread thread_;
+  std::vector<int> held_;
+  std::optional<SocketListener> listener_;  // last: its thread uses the members above
 };

@@ -9,6 +9,8 @@
 
 #include <cups/cups.h>
 
+#include "platform/devices/cups_connection.h"
+#include "platform/devices/cups_job_fate.h"
 #include "platform/devices/cups_paper.h"
 #include "platform/png_file.h"
 #include "platform/stretched_image.h"
@@ -16,14 +18,12 @@
 namespace {
 
 constexpr const char* kTitle = "Document";
-constexpr double kWaitStepSeconds = 0.1;
+// The last part of a sheet's time, kept from the job's creation on to settle a job given up.
+constexpr double kSettleSeconds = 0.5;
 constexpr double kDotsPerInch = 300;
 constexpr double kMostDotsASide = 6000;  // A3 at 300 dots an inch; a larger medium gets fewer an inch
 constexpr double kHundredthsOfMmPerInch = 2540;
 
-struct HttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
-};
 struct DestFree {
   void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
@@ -33,25 +33,6 @@ struct InfoFree {
 struct OptionsFree {
   int count = 0;
   void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
-};
-
-// The server as libcups reaches it: a socket's path, or host and port.
-std::string ServerAddress() {
-  std::string server = cupsServer();
-  return server.starts_with('/') ? server : server + ":" + std::to_string(ippPort());
-}
-
-// libcups calls this after each step of waiting for the server: 1 waits on, 0 gives up.
-struct Waiting {
-  const std::function<double()>& secondsLeft;
-  bool gaveUp = false;
-
-  static int Step(http_t*, void* data) {
-    auto* waiting = static_cast<Waiting*>(data);
-    if (waiting->secondsLeft() > 0) return 1;
-    waiting->gaveUp = true;
-    return 0;
-  }
 };
 
 // The sheet as a PNG, stretched over the paper's printable area when there is one.
@@ -72,17 +53,12 @@ std::vector<std::uint8_t> SheetPng(const PrinterSheet& sheet, const std::optiona
 
 JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const std::function<double()>& secondsLeft) {
   using Failure = JobOutcome::Failure;
-  int connectMs = static_cast<int>(secondsLeft() * 1000);
-  if (connectMs <= 0) return {Failure::NoAnswer, {}};
-  std::unique_ptr<http_t, HttpClose> http(
-      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, nullptr));
-  if (!http) return {secondsLeft() > 0 ? Failure::Unreachable : Failure::NoAnswer, ServerAddress()};
-  Waiting waiting{secondsLeft};
-  httpSetTimeout(http.get(), kWaitStepSeconds, &Waiting::Step, &waiting);
+  CupsConnection http(secondsLeft);
+  if (!http.get()) return {http.GaveUp() ? Failure::NoAnswer : Failure::Unreachable, CupsConnection::ServerAddress()};
   // Why a step failed: the wait given up, the connection broken, or the server's answer.
   auto failed = [&](Failure answered) -> JobOutcome {
-    if (waiting.gaveUp) return {Failure::NoAnswer, {}};
-    if (int error = httpError(http.get())) return {Failure::ConnectionLost, std::strerror(error)};
+    if (http.GaveUp()) return {Failure::NoAnswer, {}};
+    if (int error = http.Error()) return {Failure::ConnectionLost, std::strerror(error)};
     return {answered, cupsLastErrorString()};
   };
 
@@ -99,25 +75,33 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const std::function<
   optionCount = AddPaperOption(paper, optionCount, &rawOptions);
   std::unique_ptr<cups_option_t, OptionsFree> options(rawOptions, OptionsFree{optionCount});
 
+  http.KeepInReserve(kSettleSeconds);
   int job = 0;
   if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, kTitle, optionCount, options.get()) >
-      IPP_STATUS_OK_CONFLICTING) {
+          IPP_STATUS_OK_CONFLICTING ||
+      job <= 0) {
     return failed(Failure::Refused);
   }
-  auto notAccepted = [&] {
-    JobOutcome outcome = failed(Failure::Refused);
-    // Only a server that still answers can take the job back.
-    if (outcome.failure == Failure::Refused) cupsCancelDestJob(http.get(), dest.get(), job);
-    return outcome;
-  };
-  if (cupsStartDestDocument(http.get(), dest.get(), info.get(), job, kTitle, "image/png", optionCount, options.get(),
-                            1) != HTTP_STATUS_CONTINUE) {
-    return notAccepted();
+  bool started = cupsStartDestDocument(http.get(), dest.get(), info.get(), job, kTitle, "image/png", optionCount,
+                                       options.get(), 1) == HTTP_STATUS_CONTINUE;
+  bool written = started && cupsWriteRequestData(http.get(), reinterpret_cast<const char*>(png.data()), png.size()) ==
+                                HTTP_STATUS_CONTINUE;
+  // After a lost or given-up connection the status is an earlier request's: only an answer
+  // read to its end on an unbroken connection tells that the server took the document.
+  bool accepted = written && cupsFinishDestDocument(http.get(), dest.get(), info.get()) <= IPP_STATUS_OK_CONFLICTING &&
+                  !http.GaveUp() && !http.Error() && httpGetState(http.get()) == HTTP_STATE_WAITING;
+  if (accepted) return {};
+  JobOutcome outcome = failed(Failure::Refused);
+  // The server drops a document whose upload ends unfinished.
+  http.Close();
+  switch (SettleJob(*dest, job, secondsLeft)) {
+    case JobFate::Printed:
+      return {};
+    case JobFate::NotPrinted:
+      break;
+    case JobFate::Unknown:
+      outcome.jobLeft = true;
+      break;
   }
-  bool written = cupsWriteRequestData(http.get(), reinterpret_cast<const char*>(png.data()), png.size()) ==
-                 HTTP_STATUS_CONTINUE;
-  if (cupsFinishDestDocument(http.get(), dest.get(), info.get()) > IPP_STATUS_OK_CONFLICTING || !written) {
-    return notAccepted();
-  }
-  return {};
+  return outcome;
 }

@@ -23,7 +23,8 @@ std::string Whole(double seconds) { return std::to_string(static_cast<int>(secon
 const std::string kLateAtTheEnd =
     "the print server did not answer within " + Whole(CupsPrinter::kEndSeconds) + " s of the program's end";
 
-// Why a sheet did not get through, as its line on standard error says it.
+// Why a sheet did not get through, as its line on standard error says it; `ending`: the
+// end's bound ran out rather than the sheet's.
 std::string Cause(const JobOutcome& outcome, bool ending) {
   using Failure = JobOutcome::Failure;
   switch (outcome.failure) {
@@ -45,6 +46,12 @@ std::string Cause(const JobOutcome& outcome, bool ending) {
 }
 
 void Report(const std::string& cause) { std::cerr << "weldcalc: the page could not be printed: " + cause + "\n"; }
+
+// A job given up that the server could not be asked about may still print, or wait there.
+void ReportUnsettled(const std::string& cause) {
+  std::cerr << "weldcalc: the page may not have been printed: " + cause +
+                   ", and the print server could not be asked what became of the job\n";
+}
 
 }  // namespace
 
@@ -117,7 +124,12 @@ void CupsPrinter::Run(std::shared_ptr<Queue> queue) {
     lock.lock();
     queue->sending = false;
     if (outcome.failure != JobOutcome::Failure::None && !queue->sendingReported) {
-      Report(Cause(outcome, queue->Ending()));
+      std::string cause = Cause(outcome, queue->end && *queue->end <= sheetEnd);
+      if (outcome.jobLeft) {
+        ReportUnsettled(cause);
+      } else {
+        Report(cause);
+      }
     }
     queue->sendingReported = false;
     queue->changed.notify_all();

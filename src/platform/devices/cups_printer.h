@@ -3,8 +3,10 @@
 // queues a sheet, and a thread of the printer's own hands the sheets to the print server one
 // by one, in order (see cups_job.h). A hung print server holds up nothing but that thread,
 // and no longer than a bound: kSheetSeconds a sheet while the program runs, and kEndSeconds
-// for all the sheets still waiting when it ends (Finish). A sheet that does not get through
-// is dropped with one line on standard error saying why.
+// for all the sheets still waiting when it ends (Finish), the check of a job given up
+// included. A sheet that does not get through is dropped with one line on standard error
+// saying why, and no job of it is left on the server; when the server cannot be asked about
+// a job given up, the line says so.
 #include <memory>
 #include <thread>
 

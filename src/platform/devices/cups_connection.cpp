@@ -1,0 +1,44 @@
+#include "platform/devices/cups_connection.h"
+
+#include <utility>
+
+namespace {
+
+constexpr double kWaitStepSeconds = 0.1;
+
+}  // namespace
+
+CupsConnection::CupsConnection(std::function<double()> secondsLeft) : secondsLeft_(std::move(secondsLeft)) {
+  int connectMs = static_cast<int>(SecondsLeft() * 1000);
+  if (connectMs <= 0) {
+    gaveUp_ = true;
+    return;
+  }
+  http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, connectMs, nullptr);
+  if (!http_) {
+    gaveUp_ = SecondsLeft() <= 0;
+    return;
+  }
+  httpSetTimeout(http_, kWaitStepSeconds, &CupsConnection::Step, this);
+}
+
+void CupsConnection::Close() {
+  if (http_) httpClose(http_);
+  http_ = nullptr;
+}
+
+std::string CupsConnection::ServerAddress() {
+  std::string server = cupsServer();
+  return server.starts_with('/') ? server : server + ":" + std::to_string(ippPort());
+}
+
+// The time left with a step to spare, less the reserve.
+double CupsConnection::SecondsLeft() const { return secondsLeft_() - kWaitStepSeconds - reserve_; }
+
+// libcups calls this after each step of waiting for the server: 1 waits on, 0 gives up.
+int CupsConnection::Step(http_t*, void* data) {
+  auto* connection = static_cast<CupsConnection*>(data);
+  if (connection->SecondsLeft() > 0) return 1;
+  connection->gaveUp_ = true;
+  return 0;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A connection of its own to the CUPS server that libcups finds, every wait on it bounded:
+// libcups waits for the server in short steps and asks at each whether time is left. The
+// connection gives up with a step still to spare, so that it is done before its time is over.
+#include <functional>
+#include <string>
+
+#include <cups/cups.h>
+
+class CupsConnection {
+ public:
+  // Connects within the time `secondsLeft` gives; it is asked again at every step of a wait.
+  explicit CupsConnection(std::function<double()> secondsLeft);
+  ~CupsConnection() { Close(); }
+  CupsConnection(const CupsConnection&) = delete;
+  CupsConnection& operator=(const CupsConnection&) = delete;
+
+  // Null when the server could not be reached, or once closed.
+  http_t* get() const { return http_; }
+  void Close();
+
+  // From now on the waits end `seconds` earlier: the rest of the time is kept for after them.
+  void KeepInReserve(double seconds) { reserve_ = seconds; }
+
+  // A wait was given up for lack of time.
+  bool GaveUp() const { return gaveUp_; }
+  // The system's error that broke the connection, or 0.
+  int Error() const { return http_ ? httpError(http_) : 0; }
+
+  // The server as libcups reaches it: a socket's path, or host and port.
+  static std::string ServerAddress();
+
+ private:
+  double SecondsLeft() const;
+  static int Step(http_t*, void* data);
+
+  std::function<double()> secondsLeft_;
+  double reserve_ = 0;
+  bool gaveUp_ = false;
+  http_t* http_ = nullptr;
+};

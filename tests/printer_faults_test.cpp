@@ -1,0 +1,167 @@
+// What the program says about a page when its connection to the print server breaks or the
+// answer comes late: the page came out and nothing is said, or it did not, one line names
+// the cause, and no job of it is left on the server to print later. A proxy between the
+// program and a real cupsd (print_proxy.h) puts the fault on the job's connection; the page
+// goes out when the window closes right after the printed copy, or during the run, once the
+// printer page has been quiet for ten seconds.
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "cost_scenario.h"
+#include "platform/devices/cups_printer.h"
+#include "print_proxy.h"
+#include "print_server.h"
+#include "real_parts.h"
+
+namespace {
+
+using real::RunCommand;
+using Mark = PrintProxy::Mark;
+
+constexpr const char* kNotPrinted = "weldcalc: the page could not be printed: ";
+constexpr const char* kMaybeNotPrinted = "weldcalc: the page may not have been printed: ";
+constexpr const char* kNotAsked = ", and the print server could not be asked what became of the job";
+constexpr const char* kLost = "the connection to the print server was lost (";
+// Late past the sheet's bound while the program runs, and so past the end's bound too.
+constexpr double kLateSeconds = CupsPrinter::kSheetSeconds + 5;
+
+// When the page leaves, and how the program ends.
+enum class Sent {
+  AtTheEnd,           // the window closed right after the printed copy
+  DuringTheRun,       // after the page's quiet time; the window closed once the page is done
+  DuringTheRunEnded,  // after the page's quiet time; the window closed while the answer is late
+};
+
+enum class Outcome {
+  Printed,     // one PDF, no line
+  NotPrinted,  // no PDF, one line naming the cause
+  Either,      // the server had the document: whichever of the two the program found
+  Unknown,     // the server could not be asked: one line saying so
+};
+
+struct FaultCase {
+  const char* name;
+  PrintProxy::Fault fault;
+  Sent sent;
+  Outcome outcome;
+  const char* cause = "";    // how the line goes on, when there is one
+  bool queuePaused = false;  // jobs wait on the server instead of printing
+};
+void PrintTo(const FaultCase& value, std::ostream* out) { *out << value.name; }
+
+class PrinterFaultsTest : public ::testing::TestWithParam<FaultCase> {
+ protected:
+  void SetUp() override {
+    if (!real::ProgramBuilt()) GTEST_SKIP() << "the window program is not built";
+    if (geteuid() != 0) GTEST_SKIP() << "the print queue's settings go to /etc/cups: run as root";
+  }
+
+  // Waits, within `seconds`, until `done` holds; says whether it did.
+  static bool WaitFor(const std::function<bool()>& done, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+      if (done()) return true;
+      real::Pause(0.1);
+    }
+    return done();
+  }
+
+  real::TempDir scratch_;
+};
+
+TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
+  const FaultCase& fault = GetParam();
+  PrintServer server(scratch_);
+  ASSERT_TRUE(server.Ready()) << server.ErrorLog();
+  if (fault.queuePaused) {
+    ASSERT_EQ(server.Client("cupsdisable " + server.Queue()).status, 0);
+  }
+  PrintProxy proxy(scratch_, server.Socket(), fault.fault);
+  real::ProgramWindow window(scratch_, {{"CUPS_SERVER", proxy.Socket()}});
+  ASSERT_TRUE(window.Ready()) << window.Log();
+  std::string keys = "3\r" + WorkedPass().Typed() + "y\r";
+  window.TypeText(keys);
+  ASSERT_EQ(window.WaitUntilShowing(RunHeadless(keys).screen).differing, 0);
+
+  if (fault.sent != Sent::AtTheEnd) {
+    ASSERT_TRUE(WaitFor([&] { return proxy.Connections() > 0; }, 3 * PrinterPage::kIdleSeconds))
+        << "the page was not sent after its quiet time";
+    ASSERT_TRUE(WaitFor([&] { return proxy.Struck(); }, 2 * real::kPatienceSeconds)) << "the fault never came";
+    if (fault.sent == Sent::DuringTheRun) {
+      ASSERT_TRUE(WaitFor([&] { return proxy.OpenConnections() == 0; }, 2 * kLateSeconds))
+          << "the program kept the connection";
+      EXPECT_TRUE(window.Program().Running());
+    }
+  }
+  ASSERT_EQ(window.Close().status, 0);
+  ASSERT_EQ(window.Program().WaitExit(), std::optional<int>(0)) << window.Log();
+
+  std::string log = window.Log();
+  std::size_t lines = std::count(log.begin(), log.end(), '\n');
+  if (fault.outcome == Outcome::Unknown) {
+    // Whether the page prints, and whether its job waits on the server, is not known.
+    ASSERT_EQ(lines, 1u) << log;
+    EXPECT_TRUE(log.starts_with(kMaybeNotPrinted + std::string(fault.cause))) << log;
+    EXPECT_TRUE(log.ends_with(kNotAsked + std::string("\n"))) << log;
+    return;
+  }
+
+  // A job left waiting would print once the queue goes on.
+  if (fault.queuePaused) {
+    ASSERT_EQ(server.Client("cupsenable " + server.Queue()).status, 0);
+  }
+  bool jobsDone = WaitFor([&] { return server.Jobs().empty(); }, 3 * real::kPatienceSeconds);
+  std::vector<std::string> pdfs;
+  for (const auto& entry : std::filesystem::directory_iterator(server.PdfFolder())) pdfs.push_back(entry.path());
+  SCOPED_TRACE("standard error:\n" + log + "the server's jobs:\n" + server.Jobs("all"));
+  EXPECT_TRUE(jobsDone) << "a job of the program's is left on the server";
+  if (lines == 0) {
+    EXPECT_NE(fault.outcome, Outcome::NotPrinted) << "nothing said, yet the page did not print";
+    ASSERT_EQ(pdfs.size(), 1u) << "nothing said, yet the page did not print";
+    EXPECT_NE(RunCommand("pdfinfo " + pdfs[0]).output.find("Pages:           1\n"), std::string::npos);
+  } else {
+    EXPECT_NE(fault.outcome, Outcome::Printed) << "the page was said not to print";
+    ASSERT_EQ(lines, 1u);
+    EXPECT_TRUE(log.starts_with(kNotPrinted + std::string(fault.cause)));
+    EXPECT_TRUE(pdfs.empty()) << "the page printed, yet the program said it did not";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, PrinterFaultsTest,
+    ::testing::Values(
+        // Cut on the way: before the job exists, when its document starts, in it, after it.
+        FaultCase{"CutBeforeTheJob_AtTheEnd", {.cutAfter = 100}, Sent::AtTheEnd, Outcome::NotPrinted, kLost},
+        FaultCase{"CutBeforeTheJob_DuringTheRun", {.cutAfter = 100}, Sent::DuringTheRun, Outcome::NotPrinted, kLost},
+        FaultCase{"CutAtTheDocumentsStart_AtTheEnd", {.cutAfter = 0, .cutFrom = Mark::DocumentStart}, Sent::AtTheEnd,
+                  Outcome::NotPrinted, kLost},
+        FaultCase{"CutAtTheDocumentsStart_DuringTheRun", {.cutAfter = 0, .cutFrom = Mark::DocumentStart},
+                  Sent::DuringTheRun, Outcome::NotPrinted, kLost},
+        FaultCase{"CutInTheDocument_AtTheEnd", {.cutAfter = 4000, .cutFrom = Mark::DocumentStart}, Sent::AtTheEnd,
+                  Outcome::NotPrinted, kLost},
+        FaultCase{"CutInTheDocument_DuringTheRun", {.cutAfter = 4000, .cutFrom = Mark::DocumentStart},
+                  Sent::DuringTheRun, Outcome::NotPrinted, kLost},
+        FaultCase{"CutAfterTheDocument_AtTheEnd", {.cutAfter = 0, .cutFrom = Mark::DocumentEnd}, Sent::AtTheEnd,
+                  Outcome::Either, kLost},
+        FaultCase{"CutAfterTheDocument_DuringTheRun", {.cutAfter = 0, .cutFrom = Mark::DocumentEnd},
+                  Sent::DuringTheRun, Outcome::Either, kLost},
+        // The answer to the upload late: the server has the document and prints it, unless
+        // its queue is paused.
+        FaultCase{"LateAnswer_AtTheEnd", {.holdSeconds = kLateSeconds}, Sent::AtTheEnd, Outcome::Printed},
+        FaultCase{"LateAnswer_EndedWhileLate", {.holdSeconds = kLateSeconds}, Sent::DuringTheRunEnded,
+                  Outcome::Printed},
+        FaultCase{"LateAnswer_DuringTheRun", {.holdSeconds = kLateSeconds}, Sent::DuringTheRun, Outcome::Printed},
+        FaultCase{"LateAnswerQueuePaused_AtTheEnd", {.holdSeconds = kLateSeconds}, Sent::AtTheEnd,
+                  Outcome::NotPrinted, "the print server did not answer within 3 s of the program's end", true},
+        FaultCase{"LateAnswerQueuePaused_DuringTheRun", {.holdSeconds = kLateSeconds}, Sent::DuringTheRun,
+                  Outcome::NotPrinted, "the print server did not answer within 30 s", true},
+        // The server out of reach for the question about the job.
+        FaultCase{"CutInTheDocumentNotAsked_AtTheEnd",
+                  {.cutAfter = 4000, .cutFrom = Mark::DocumentStart, .laterConnectionsClosed = true},
+                  Sent::AtTheEnd, Outcome::Unknown, kLost},
+        FaultCase{"LateAnswerNotAsked_AtTheEnd", {.holdSeconds = kLateSeconds, .laterConnectionsClosed = true},
+                  Sent::AtTheEnd, Outcome::Unknown, "the print server did not answer within 3 s of the program's end"}),
+    CaseName());
+
+}  // namespace
