@@ -8,9 +8,14 @@ xvfb_pid=""
 program_pid=""
 helper_pids=""
 
+# A deadline in microseconds and a pause of 5 ms (a read from a pipe nobody writes to), none
+# of them starting a process: on a busy machine a `sleep 0.005` or an awk takes tens of
+# milliseconds, which a timed wait would add to its figure.
 deadline=0
-allow() { deadline=$(awk -v now="$EPOCHREALTIME" -v seconds="$1" 'BEGIN { printf "%.6f", now + seconds }'); }
-too_late() { awk -v now="$EPOCHREALTIME" -v deadline="$deadline" 'BEGIN { exit !(now > deadline) }'; }
+allow() { deadline=$(( ${EPOCHREALTIME/./} + $1 * 1000000 )); }  # $1 whole seconds from now
+too_late() { (( ${EPOCHREALTIME/./} > deadline )); }
+exec {pause_fd}<> <(:)
+pause() { read -r -t 0.005 -u "$pause_fd" _ || true; }
 
 # The one way these scripts wait: runs the command given until it succeeds, $1 seconds at
 # most; when they run out, says on standard error what did not happen ($2, such as "the
@@ -24,7 +29,7 @@ wait_until() {
       echo "${0##*/}: $what within $seconds s" >&2
       return 1
     fi
-    sleep 0.005
+    pause
   done
 }
 
@@ -45,7 +50,7 @@ trap cleanup EXIT
 
 # Xvfb picks a free display number and writes it to the pipe. -noreset: without it the
 # server resets whenever its last client leaves, as every xdotool call does before the
-# program has connected, and a program that connects during a reset loses its connection.
+# program has connected, and drops a program that is still opening the display then.
 exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp -noreset >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
