@@ -78,8 +78,7 @@ idle_to=$EPOCHREALTIME
 echo "idle_cpu: $(awk -v ticks="$((after - before))" -v tick="$(getconf CLK_TCK)" -v wall="$(elapsed "$idle_from" "$idle_to")" \
   'BEGIN { printf "%.4f", ticks / tick / wall }') s/s"
 
-xdotool windowfocus --sync "$window"
+focus
 xdotool key --delay 10 $(key_names "$visit_keys")
-allow 30
-wait_for_frame "$scratch/visited.rgb" "the menu after the screen visit"
+wait_for_frame "$scratch/visited.rgb" "the menu after the screen visit" 30
 echo "peak_rss: $(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status") kB"

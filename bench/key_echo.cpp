@@ -1,10 +1,11 @@
-// Times how long the window captioned "Untitled" takes to show its answer to a key: from a
-// key press sent through XTest until the X server reports the window drawn (XDamage).
-// The keys named on the command line are sent in turn, two to warm up and then fifty timed
-// ones; each timed key's seconds are printed on a line of their own. With --changes, every
-// key's frame must also change the window's pixels, so that the time is that of the frame
-// showing the key and not of some other one.
-// usage: key_echo [--changes] KEYSYM...   (e.g. key_echo --changes 1 BackSpace)
+// Times how long a window takes to show its answer to a key: from a key press sent through
+// XTest until the X server reports the window drawn (XDamage). The window is one that the
+// caller found shown and gave the focus (bench/window_session.sh). The keys named on the
+// command line are sent in turn, two to warm up and then fifty timed ones; each timed key's
+// seconds are printed on a line of their own. With --changes, every key's frame must also
+// change the window's pixels, so that the time is that of the frame showing the key and not
+// of some other one.
+// usage: key_echo [--changes] WINDOW KEYSYM...   (e.g. key_echo --changes 0x400002 1 BackSpace)
 #include <poll.h>
 
 #include <X11/Xlib.h>
@@ -14,9 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <memory>
-#include <optional>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,13 +27,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmUpKeys = 2;
 constexpr int kTimedKeys = 50;
-// A frame later than this is a fault of its own, not a figure.
+// A frame later than this is a fault of its own, not a figure; so is drawing that goes on
+// for this long.
 constexpr auto kFrameDeadline = std::chrono::seconds(2);
 // No drawing for this long after a frame: the window is done with the key.
 constexpr auto kQuietTime = std::chrono::milliseconds(30);
 
 struct Options {
   bool changes = false;
+  Window window = 0;
   std::vector<KeyCode> keys;
 };
 
@@ -46,36 +47,19 @@ Options ReadOptions(Display* display, int argc, char** argv) {
       options.changes = true;
       continue;
     }
+    if (options.window == 0) {
+      char* end = nullptr;
+      options.window = std::strtoul(argv[i], &end, 0);
+      if (*end != '\0' || options.window == 0) throw std::runtime_error("no window id \"" + std::string(argument) + "\"");
+      continue;
+    }
     KeySym symbol = XStringToKeysym(argv[i]);
     KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
     if (code == 0) throw std::runtime_error("no key for \"" + std::string(argument) + "\" in the keymap");
     options.keys.push_back(code);
   }
-  if (options.keys.empty()) throw std::runtime_error("usage: key_echo [--changes] KEYSYM...");
+  if (options.keys.empty()) throw std::runtime_error("usage: key_echo [--changes] WINDOW KEYSYM...");
   return options;
-}
-
-bool Captioned(Display* display, Window window, const char* caption) {
-  char* name = nullptr;
-  if (!XFetchName(display, window, &name) || name == nullptr) return false;
-  bool same = std::strcmp(name, caption) == 0;
-  XFree(name);
-  return same;
-}
-
-// Depth first, so that a window manager's frame around the window does not hide it.
-std::optional<Window> FindWindow(Display* display, Window under, const char* caption) {
-  Window root = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, under, &root, &parent, &children, &count)) return std::nullopt;
-  std::unique_ptr<Window, int (*)(void*)> owned(children, XFree);
-  for (unsigned int i = 0; i < count; ++i) {
-    if (Captioned(display, children[i], caption)) return children[i];
-    if (auto found = FindWindow(display, children[i], caption)) return found;
-  }
-  return std::nullopt;
 }
 
 class DamageWatch {
@@ -111,7 +95,9 @@ class DamageWatch {
 
   // Waits until the window has drawn nothing for kQuietTime.
   void WaitForQuiet() {
+    Clock::time_point until = Clock::now() + kFrameDeadline;
     while (WaitForDrawing(Clock::now() + kQuietTime)) {
+      if (Clock::now() > until) throw std::runtime_error("the window kept drawing without a key");
     }
   }
 
@@ -146,12 +132,11 @@ void PressAndRelease(Display* display, KeyCode key) {
   XFlush(display);
 }
 
-void Focus(Display* display, Window window) {
-  XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+void RequireFocus(Display* display, Window window) {
   Window focused = 0;
   int revert = 0;
   XGetInputFocus(display, &focused, &revert);
-  if (focused != window) throw std::runtime_error("the window did not take the focus");
+  if (focused != window) throw std::runtime_error("the window does not have the focus");
 }
 
 int Measure(Display* display, int argc, char** argv) {
@@ -161,11 +146,9 @@ int Measure(Display* display, int argc, char** argv) {
   int major = 0;
   int minor = 0;
   if (!XTestQueryExtension(display, &event, &error, &major, &minor)) throw std::runtime_error("the X server has no XTEST");
-  std::optional<Window> window = FindWindow(display, DefaultRootWindow(display), "Untitled");
-  if (!window) throw std::runtime_error("no window captioned \"Untitled\"");
-  Focus(display, *window);
-  DamageWatch damage(display, *window);
-  WindowPixels pixels(display, *window);
+  RequireFocus(display, options.window);
+  DamageWatch damage(display, options.window);
+  WindowPixels pixels(display, options.window);
 
   std::vector<double> seconds;
   for (int sent = 0; sent < kWarmUpKeys + kTimedKeys; ++sent) {

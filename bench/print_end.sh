@@ -4,9 +4,11 @@
 #   print_end_window_gone: S s   option 13 and a key until the window is gone
 #   print_end_exit: S s          the same key until the process has ended (goal: at most the
 #                                end's bound for the print server, 3 s, plus 0.5 s)
-# Each run types a printed copy of the cost comparison and option 13, then the timed key;
-# every run must end with code 0 and one line saying that the server did not answer.
-# usage: bench/print_end.sh [BUILD_DIR]   (default: build; needs weldcalc built there)
+# Each run types a printed copy of the cost comparison and option 13, waits until the window
+# shows the credits, then times the key; every run must end with code 0 and one line saying
+# that the server did not answer.
+# usage: bench/print_end.sh [BUILD_DIR]   (default: build; needs weldcalc and
+#        weldcalc-headless built there)
 set -euo pipefail
 build=$(realpath "${1:-build}")
 source "$(dirname "$0")/window_session.sh"
@@ -23,39 +25,36 @@ while True:
     held.append(listener.accept()[0])
 ' "$CUPS_SERVER" &
 helper_pids=$!
-until [ -S "$CUPS_SERVER" ]; do sleep 0.01; done
+wait_until 10 "the print server that never answers did not listen" test -S "$CUPS_SERVER"
 
 # The answers up to the printed copy (the cost comparison's worked example), then option 13.
 answers=(3 30 '' SMAW E7018 1/8 HARDWELD '' 3.5 .30 1.75 .65
   WPS-2 GMAW ER70S-6 .035 BRIGHTWIRE CO2 8.5 .45 2.40 .85 40 .05 y n 13)
+headless_frame credits "$(printf '%s\\r' "${answers[@]}")"
 
 gone_times=()
 exit_times=()
 for run in 1 2 3 4 5; do
-  "$build/weldcalc" 2>"$scratch/stderr" &
-  program_pid=$!
-  until window=$(xdotool search --name '^Untitled$' 2>/dev/null); do sleep 0.01; done
-  xdotool windowfocus --sync "$window"
+  launch "$build/weldcalc"
+  focus
   for answer in "${answers[@]}"; do
     [ -z "$answer" ] || xdotool type --delay 10 -- "$answer"
     xdotool key Return
   done
-  sleep 0.5  # the flow takes its keys and stands at the credits' key wait
+  wait_for_frame "$scratch/credits.rgb" "the credits after the answers" 30
   pressed=$EPOCHREALTIME
   xdotool key x
-  gone=""
-  while kill -0 "$program_pid" 2>/dev/null; do
-    if [ -z "$gone" ] && ! xdotool search --name '^Untitled$' >/dev/null 2>&1; then gone=$EPOCHREALTIME; fi
-  done
+  wait_until 10 "the window did not close on the credits key" no_window
+  gone=$EPOCHREALTIME
+  wait_until 10 "the program did not end after the credits key" ended "$program_pid"
   ended=$EPOCHREALTIME
   status=0
   wait "$program_pid" || status=$?
   program_pid=""
-  [ -n "$gone" ] || gone=$ended
-  if [ "$status" != 0 ] || [ "$(wc -l <"$scratch/stderr")" != 1 ] ||
-    ! grep -q '^weldcalc: the page could not be printed: the print server did not answer within ' "$scratch/stderr"; then
-    echo "run $run ended with code $status and this on standard error:" >&2
-    cat "$scratch/stderr" >&2
+  if [ "$status" != 0 ] || [ "$(wc -l <"$scratch/program.log")" != 1 ] ||
+    ! grep -q '^weldcalc: the page could not be printed: the print server did not answer within ' "$scratch/program.log"; then
+    echo "${0##*/}: run $run ended with code $status and wrote:" >&2
+    cat "$scratch/program.log" >&2
     exit 1
   fi
   gone_times+=("$(elapsed "$pressed" "$gone")")

@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -36,6 +38,16 @@ inline bool ProgramBuilt() { return std::filesystem::exists(ProgramPath()); }
 constexpr double kPatienceSeconds = 10.0;
 
 inline void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// The one way the fixtures wait: asks `done` until it holds, `seconds` at most; whether it held.
+inline bool WaitUntil(const std::function<bool()>& done, double seconds = kPatienceSeconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Pause(0.01);
+  }
+  return true;
+}
 
 class TempDir {
  public:
@@ -102,17 +114,8 @@ class Process {
 
   // The exit status once the process has ended within `seconds`, else nothing.
   std::optional<int> WaitExit(double seconds = kPatienceSeconds) {
-    if (exitStatus_) return exitStatus_;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (true) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return exitStatus_;
-      }
-      if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-      Pause(0.01);
-    }
+    WaitUntil([this] { return Ended(); }, seconds);
+    return exitStatus_;
   }
 
   bool Running() { return !WaitExit(0); }
@@ -127,6 +130,14 @@ class Process {
   }
 
  private:
+  bool Ended() {
+    int status = 0;
+    if (!exitStatus_ && waitpid(pid_, &status, WNOHANG) == pid_) {
+      exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return exitStatus_.has_value();
+  }
+
   pid_t pid_ = -1;
   std::optional<int> exitStatus_;
 };
@@ -262,22 +273,30 @@ inline std::ostream& operator<<(std::ostream& out, const PixelDifference& differ
              << difference.firstY;
 }
 
-// build/weldcalc in its window on a server of its own, the window found by its caption.
+// build/weldcalc (or a stand-in, `command`) in its window on a server of its own. The
+// window is taken once the server shows it (mapped and viewable: a program names its window
+// before it maps it, and a window not yet shown cannot take the focus), and once it has the
+// focus, which the keys go to; on a server of its own, the only window captioned Untitled is
+// the program's. Ready says why not when either does not happen within the patience.
 class ProgramWindow {
  public:
-  ProgramWindow(const TempDir& scratch, EnvironmentChanges environment = {})
+  ProgramWindow(const TempDir& scratch, EnvironmentChanges environment = {},
+                const std::vector<std::string>& command = {ProgramPath()})
       : scratch_(scratch), server_(scratch) {
-    if (!server_.Ready()) return;
+    if (!server_.Ready()) {
+      problem_ = "the X server gave no display number";
+      return;
+    }
     environment["DISPLAY"] = server_.Display();
-    program_.emplace(std::vector<std::string>{ProgramPath()}, environment, scratch / "program.log");
-    CommandResult search =
-        Xdotool("search --sync --name '^Untitled$'", "timeout " + std::to_string(int(kPatienceSeconds)) + " ");
-    if (search.status != 0) return;
-    window_ = search.output.substr(0, search.output.find('\n'));
-    Xdotool("windowfocus --sync " + window_);
+    program_.emplace(command, environment, scratch / "program.log");
+    problem_ = FindShownWindow();
+    if (problem_.empty()) problem_ = TakeFocus();
   }
 
-  bool Ready() const { return !window_.empty(); }
+  ::testing::AssertionResult Ready() const {
+    if (problem_.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << problem_;
+  }
   Process& Program() { return *program_; }
   const std::string& Display() const { return server_.Display(); }
   void StopServer() { server_.Stop(); }
@@ -317,12 +336,10 @@ class ProgramWindow {
   // Waits until the window shows exactly the screen (the flow runs apart, so it may lag).
   PixelDifference WaitUntilShowing(const ScreenModel& screen) const {
     PixelDifference difference;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPatienceSeconds);
-    do {
+    WaitUntil([&] {
       difference = Compare(Screenshot(), screen);
-      if (difference.sameSize && difference.differing == 0) break;
-      Pause(0.05);
-    } while (std::chrono::steady_clock::now() < deadline);
+      return difference.sameSize && difference.differing == 0;
+    });
     return difference;
   }
 
@@ -333,10 +350,43 @@ class ProgramWindow {
   }
 
  private:
+  // The first line of xdotool's answer when it is a window id, else nothing.
+  static std::string WindowId(const CommandResult& answer) {
+    std::string line = answer.output.substr(0, answer.output.find('\n'));
+    bool id = answer.status == 0 && !line.empty() && std::all_of(line.begin(), line.end(), [](unsigned char c) { return std::isdigit(c); });
+    return id ? line : "";
+  }
+
+  std::string FindShownWindow() {
+    bool shown = WaitUntil([this] {
+      window_ = WindowId(Xdotool("search --onlyvisible --name '^Untitled$'"));
+      return !window_.empty() || !program_->Running();
+    });
+    if (!window_.empty()) return "";
+    if (!shown) return "no window captioned Untitled was shown within " + std::to_string(int(kPatienceSeconds)) + " s";
+    return "the program ended with status " + std::to_string(*program_->WaitExit(0)) +
+           " before its window was shown";
+  }
+
+  // xdotool's windowfocus --sync gives up after a while and still reports success, so the
+  // focus is read back.
+  std::string TakeFocus() {
+    std::string focused;
+    bool taken = WaitUntil([this, &focused] {
+      Xdotool("windowfocus " + window_);
+      focused = WindowId(Xdotool("getwindowfocus"));
+      return focused == window_;
+    });
+    if (taken) return "";
+    return "the window " + window_ + " did not take the focus within " + std::to_string(int(kPatienceSeconds)) +
+           " s (it stayed on " + (focused.empty() ? "no window" : focused) + ")";
+  }
+
   const TempDir& scratch_;
   XServer server_;
   std::optional<Process> program_;
   std::string window_;
+  std::string problem_;  // why the window is not ready, or nothing
 };
 
 }  // namespace real

@@ -28,7 +28,7 @@ class WindowTest : public ::testing::Test {
   void SetUp() override {
     if (!real::ProgramBuilt()) GTEST_SKIP() << "the window program is not built";
     window_.emplace(scratch_);
-    ASSERT_TRUE(window_->Ready()) << "no window captioned Untitled appeared\n" << window_->Log();
+    ASSERT_TRUE(window_->Ready()) << window_->Log();
   }
 
   TempDir scratch_;
