@@ -132,8 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, PrinterFaultsTest,
     ::testing::Values(
         // Cut on the way: before the job exists, when its document starts, in it, after it.
-        FaultCase{"CutBeforeTheJob_AtTheEnd", {.cutAfter = 100}, Sent::AtTheEnd, Outcome::NotPrinted, kLost},
-        FaultCase{"CutBeforeTheJob_DuringTheRun", {.cutAfter = 100}, Sent::DuringTheRun, Outcome::NotPrinted, kLost},
+        // Before the job, libcups may send a cut request again on a new connection, so the
+        // server stays out of reach: else the page comes out, nothing said, as it should.
+        FaultCase{"CutBeforeTheJob_AtTheEnd", {.cutAfter = 100, .laterConnectionsClosed = true}, Sent::AtTheEnd,
+                  Outcome::NotPrinted, kLost},
+        FaultCase{"CutBeforeTheJob_DuringTheRun", {.cutAfter = 100, .laterConnectionsClosed = true},
+                  Sent::DuringTheRun, Outcome::NotPrinted, kLost},
         FaultCase{"CutAtTheDocumentsStart_AtTheEnd", {.cutAfter = 0, .cutFrom = Mark::DocumentStart}, Sent::AtTheEnd,
                   Outcome::NotPrinted, kLost},
         FaultCase{"CutAtTheDocumentsStart_DuringTheRun", {.cutAfter = 0, .cutFrom = Mark::DocumentStart},
