@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "cost_scenario.h"
 #include "platform/devices/cups_printer.h"
@@ -58,15 +57,6 @@ class PrinterFaultsTest : public ::testing::TestWithParam<FaultCase> {
     if (geteuid() != 0) GTEST_SKIP() << "the print queue's settings go to /etc/cups: run as root";
   }
 
-  // Waits, within `seconds`, until `done` holds; says whether it did.
-  static bool WaitFor(const std::function<bool()>& done, double seconds) {
-    for (double waited = 0; waited < seconds; waited += 0.1) {
-      if (done()) return true;
-      real::Pause(0.1);
-    }
-    return done();
-  }
-
   real::TempDir scratch_;
 };
 
@@ -85,11 +75,11 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
   ASSERT_EQ(window.WaitUntilShowing(RunHeadless(keys).screen).differing, 0);
 
   if (fault.sent != Sent::AtTheEnd) {
-    ASSERT_TRUE(WaitFor([&] { return proxy.Connections() > 0; }, 3 * PrinterPage::kIdleSeconds))
+    ASSERT_TRUE(real::WaitUntil([&] { return proxy.Connections() > 0; }, 3 * PrinterPage::kIdleSeconds))
         << "the page was not sent after its quiet time";
-    ASSERT_TRUE(WaitFor([&] { return proxy.Struck(); }, 2 * real::kPatienceSeconds)) << "the fault never came";
+    ASSERT_TRUE(real::WaitUntil([&] { return proxy.Struck(); }, 2 * real::kPatienceSeconds)) << "the fault never came";
     if (fault.sent == Sent::DuringTheRun) {
-      ASSERT_TRUE(WaitFor([&] { return proxy.OpenConnections() == 0; }, 2 * kLateSeconds))
+      ASSERT_TRUE(real::WaitUntil([&] { return proxy.OpenConnections() == 0; }, 2 * kLateSeconds))
           << "the program kept the connection";
       EXPECT_TRUE(window.Program().Running());
     }
@@ -111,7 +101,7 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
   if (fault.queuePaused) {
     ASSERT_EQ(server.Client("cupsenable " + server.Queue()).status, 0);
   }
-  bool jobsDone = WaitFor([&] { return server.Jobs().empty(); }, 3 * real::kPatienceSeconds);
+  bool jobsDone = real::WaitUntil([&] { return server.Jobs().empty(); }, 3 * real::kPatienceSeconds);
   std::vector<std::string> pdfs;
   for (const auto& entry : std::filesystem::directory_iterator(server.PdfFolder())) pdfs.push_back(entry.path());
   SCOPED_TRACE("standard error:\n" + log + "the server's jobs:\n" + server.Jobs("all"));

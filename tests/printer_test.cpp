@@ -121,7 +121,7 @@ TEST_F(PrinterTest, SendsThePageTenSecondsAfterItsLastLine) {
   ASSERT_EQ(window.WaitUntilShowing(expected_.screen).differing, 0);
 
   // The program keeps waiting at its continue question while the page comes out.
-  for (int tries = 0; tries < 300 && std::filesystem::is_empty(server.PdfFolder()); ++tries) real::Pause(0.1);
+  real::WaitUntil([&] { return !std::filesystem::is_empty(server.PdfFolder()); }, 30);
   EXPECT_TRUE(window.Program().Running());
   ExpectPrintedSheet(server, "A4");
   EXPECT_EQ(window.Log(), "");
@@ -271,11 +271,7 @@ class HungServerTest : public PrinterTest {
     ASSERT_GE(RunHeadless(keys).sheets.size(), pages) << "the keys do not print that many pages";
     Type("n\r13\r", keys);
     window_->TypeText("x");
-    bool gone = false;
-    for (int tries = 0; tries < 100 && !gone; ++tries) {
-      gone = window_->Xdotool("search --name '^Untitled$'").status != 0;
-      if (!gone) real::Pause(0.1);
-    }
+    bool gone = real::WaitUntil([&] { return window_->Xdotool("search --name '^Untitled$'").status != 0; });
     EXPECT_TRUE(gone) << "the window stayed while the page waited for the print server";
     EXPECT_EQ(window_->Program().WaitExit(), std::optional<int>(0));
     lines_ = Lines(window_->Log());
@@ -305,7 +301,7 @@ class HungServerEndTest : public HungServerTest, public ::testing::WithParamInte
 TEST_P(HungServerEndTest, OneLineForThePage) {
   Type(PrintedCopyKeys());
   if (GetParam().onItsWay) {
-    for (int tries = 0; tries < 300 && server_.Connections() == 0; ++tries) real::Pause(0.1);
+    real::WaitUntil([&] { return server_.Connections() > 0; }, 30);
     ASSERT_GE(server_.Connections(), 1) << "the page was not sent after its quiet time";
   }
   ExpectFlowAndEndUnheld(PrintedCopyKeys(), 1);
