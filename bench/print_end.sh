@@ -13,8 +13,10 @@ set -euo pipefail
 build=$(realpath "${1:-build}")
 source "$(dirname "$0")/window_session.sh"
 
-# The print server that never answers: it takes every connection and holds it.
-export CUPS_SERVER="$scratch/hung-cups.sock"
+# The print server that never answers: it takes every connection and holds it. The program
+# asks it for its default printer, not the one this machine or its user has chosen.
+export CUPS_SERVER="$scratch/hung-cups.sock" CUPS_SERVERROOT="$scratch" HOME="$scratch"
+unset PRINTER LPDEST
 /usr/bin/python3 -c '
 import socket, sys
 listener = socket.socket(socket.AF_UNIX)

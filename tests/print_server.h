@@ -31,6 +31,17 @@ struct DriverChanges {
                                 // empty keeps the driver's (the whole sheet)
 };
 
+// What a print client of the tests runs with: the print server at `socket`, and settings of
+// its own below `folder` (lpoptions and their default printer), with PRINTER and LPDEST
+// cleared, so that no printer the machine or its user has chosen reaches it.
+inline real::EnvironmentChanges PrintClientEnvironment(const std::string& socket, const std::string& folder) {
+  return {{"CUPS_SERVER", socket},
+          {"CUPS_SERVERROOT", folder + "/client"},
+          {"HOME", folder + "/home"},
+          {"PRINTER", std::nullopt},
+          {"LPDEST", std::nullopt}};
+}
+
 // A print server listening on a socket in a scratch folder, its default queue writing PDFs
 // to a folder of its own. Its clients keep their settings (lpoptions) in the scratch folder
 // too, never in the machine's: run them with ClientEnvironment().
@@ -64,9 +75,7 @@ class PrintServer {
                                              root_ + "/cups-files.conf"},
                     real::EnvironmentChanges{}, root_ + "/cupsd.out");
     // lpstat -r ends with 0 also while the scheduler is not running yet: read what it says.
-    for (int tries = 0; tries < 100 && Client("lpstat -r").output != "scheduler is running\n"; ++tries) {
-      real::Pause(0.1);
-    }
+    real::WaitUntil([this] { return Client("lpstat -r").output == "scheduler is running\n"; });
     // TitlePref names the PDF after the job's title.
     queueMade_ = Client("lpadmin -p " + queue_ + " -v cups-pdf:/" + queue_ + " -E -P " + driver +
                         " -o printer-is-shared=no -o TitlePref=1")
@@ -82,15 +91,17 @@ class PrintServer {
   std::string ErrorLog() const { return real::ReadFile(root_ + "/log/error_log"); }
   void Stop() { server_.reset(); }
 
-  // What a client of this server runs with: the server, and its own settings' folders.
-  real::EnvironmentChanges ClientEnvironment() const {
-    return {{"CUPS_SERVER", Socket()}, {"CUPS_SERVERROOT", root_ + "/client"}, {"HOME", root_ + "/home"}};
+  // What a client of this server runs with; `through`: a socket that leads to the server.
+  real::EnvironmentChanges ClientEnvironment(const std::string& through = "") const {
+    return PrintClientEnvironment(through.empty() ? Socket() : through, root_);
   }
 
   real::CommandResult Client(const std::string& command) const {
-    std::string environment;
-    for (const auto& [name, value] : ClientEnvironment()) environment += name + "=" + *value + " ";
-    return real::RunCommand("env " + environment + command);
+    std::string unset, set;  // env takes its options before the variables it sets
+    for (const auto& [name, value] : ClientEnvironment()) {
+      (value ? set : unset) += value ? name + "=" + *value + " " : "-u " + name + " ";
+    }
+    return real::RunCommand("env " + unset + set + command);
   }
 
   // The server's jobs in lpstat's list `which` (not-completed, completed or all), a line each.
@@ -101,12 +112,13 @@ class PrintServer {
   // The PDFs written once no job is left, within a bounded wait.
   std::vector<std::string> PrintedFiles() const {
     std::vector<std::string> files;
-    for (int tries = 0; tries < 300; ++tries) {
-      files.clear();
-      for (const auto& entry : std::filesystem::directory_iterator(PdfFolder())) files.push_back(entry.path());
-      if (!files.empty() && Client("lpstat -o").output.empty()) break;
-      real::Pause(0.1);
-    }
+    real::WaitUntil(
+        [&] {
+          files.clear();
+          for (const auto& entry : std::filesystem::directory_iterator(PdfFolder())) files.push_back(entry.path());
+          return !files.empty() && Client("lpstat -o").output.empty();
+        },
+        3 * real::kPatienceSeconds);
     return files;
   }
 

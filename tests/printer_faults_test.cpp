@@ -68,7 +68,7 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
     ASSERT_EQ(server.Client("cupsdisable " + server.Queue()).status, 0);
   }
   PrintProxy proxy(scratch_, server.Socket(), fault.fault);
-  real::ProgramWindow window(scratch_, {{"CUPS_SERVER", proxy.Socket()}});
+  real::ProgramWindow window(scratch_, server.ClientEnvironment(proxy.Socket()));
   ASSERT_TRUE(window.Ready()) << window.Log();
   std::string keys = "3\r" + WorkedPass().Typed() + "y\r";
   window.TypeText(keys);

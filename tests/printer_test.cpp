@@ -5,10 +5,12 @@
 // that never answers holds up neither the screens nor the end.
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 #include "cost_scenario.h"
+#include "platform/printer_page.h"
 #include "print_server.h"
 #include "real_parts.h"
 
@@ -117,11 +119,22 @@ TEST_F(PrinterTest, SendsThePageTenSecondsAfterItsLastLine) {
   ASSERT_TRUE(server.Ready()) << server.ErrorLog();
   real::ProgramWindow window(scratch_, server.ClientEnvironment());
   ASSERT_TRUE(window.Ready()) << window.Log();
-  window.TypeText(PrintedCopyKeys());
-  ASSERT_EQ(window.WaitUntilShowing(expected_.screen).differing, 0);
+  // All but the Enter that prints the report: its last line comes after `typed`.
+  const std::string keys = PrintedCopyKeys();
+  window.TypeText(keys.substr(0, keys.size() - 1));
+  ASSERT_EQ(window.WaitUntilShowing(RunHeadless(keys.substr(0, keys.size() - 1)).screen).differing, 0);
+  const auto typed = std::chrono::steady_clock::now();
+  window.TypeText("\r");
 
-  // The program keeps waiting at its continue question while the page comes out.
-  real::WaitUntil([&] { return !std::filesystem::is_empty(server.PdfFolder()); }, 30);
+  // No job before ten seconds have passed: a job seen while they had not was made earlier still.
+  auto quiet = [&] {
+    return std::chrono::steady_clock::now() - typed < std::chrono::duration<double>(PrinterPage::kIdleSeconds);
+  };
+  EXPECT_FALSE(real::WaitUntil([&] { return !server.Jobs("all").empty() && quiet(); }, PrinterPage::kIdleSeconds))
+      << "the page was sent before ten seconds had passed since its last line";
+  // Then the page comes out while the program keeps waiting at its continue question.
+  ASSERT_TRUE(real::WaitUntil([&] { return !std::filesystem::is_empty(server.PdfFolder()); },
+                              3 * PrinterPage::kIdleSeconds));
   EXPECT_TRUE(window.Program().Running());
   ExpectPrintedSheet(server, "A4");
   EXPECT_EQ(window.Log(), "");
@@ -218,7 +231,7 @@ TEST_P(NotPrintedTest, TheWindowClosedTheLineNamesTheCause) {
       socket = hung->Socket();
       break;
   }
-  real::ProgramWindow window(scratch_, {{"CUPS_SERVER", socket}});
+  real::ProgramWindow window(scratch_, PrintClientEnvironment(socket, scratch_ / "client"));
   ASSERT_TRUE(window.Ready()) << window.Log();
   window.TypeText(PrintedCopyKeys());
   ASSERT_EQ(window.WaitUntilShowing(expected_.screen).differing, 0);
@@ -253,7 +266,7 @@ class HungServerTest : public PrinterTest {
   void SetUp() override {
     PrinterTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    window_.emplace(scratch_, real::EnvironmentChanges{{"CUPS_SERVER", server_.Socket()}});
+    window_.emplace(scratch_, PrintClientEnvironment(server_.Socket(), scratch_ / "client"));
     ASSERT_TRUE(window_->Ready()) << window_->Log();
   }
 
@@ -301,8 +314,8 @@ class HungServerEndTest : public HungServerTest, public ::testing::WithParamInte
 TEST_P(HungServerEndTest, OneLineForThePage) {
   Type(PrintedCopyKeys());
   if (GetParam().onItsWay) {
-    real::WaitUntil([&] { return server_.Connections() > 0; }, 30);
-    ASSERT_GE(server_.Connections(), 1) << "the page was not sent after its quiet time";
+    ASSERT_TRUE(real::WaitUntil([&] { return server_.Connections() > 0; }, 3 * PrinterPage::kIdleSeconds))
+        << "the page was not sent after its quiet time";
   }
   ExpectFlowAndEndUnheld(PrintedCopyKeys(), 1);
   EXPECT_EQ(lines_.size(), 1u);

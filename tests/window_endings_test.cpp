@@ -51,7 +51,7 @@ TEST_P(WindowEndingTest, SendsTheWaitingPageAndEndsWithItsStatus) {
   TempDir scratch;
   PrintServer server(scratch);
   ASSERT_TRUE(server.Ready());
-  ProgramWindow window(scratch, {{"CUPS_SERVER", server.Socket()}});
+  ProgramWindow window(scratch, server.ClientEnvironment());
   ASSERT_TRUE(window.Ready()) << window.Log();
   window.TypeText(keys);
   ASSERT_EQ(window.WaitUntilShowing(expected.screen).differing, 0);
