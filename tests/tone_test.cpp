@@ -80,7 +80,11 @@ TEST(Tone, TwoBeepsAreTwoTonesOfAFifthOfASecondAt784Hertz) {
                  output.c_str());
     std::fclose(config);
   }
-  real::ProgramWindow window(scratch, {{"ALSOFT_CONF", scratch / "alsoft.conf"}});
+  // The user's own sound settings (~/.alsoftrc, a driver chosen) stay out of the recording.
+  real::ProgramWindow window(scratch, {{"ALSOFT_CONF", scratch / "alsoft.conf"},
+                                       {"ALSOFT_DRIVERS", std::nullopt},
+                                       {"HOME", scratch / "home"},
+                                       {"XDG_CONFIG_HOME", std::nullopt}});
   ASSERT_TRUE(window.Ready()) << window.Log();
   window.TypeText(kTwoBeepKeys);
   // The message after the second beep shows once its quarter second is over.
