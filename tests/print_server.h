@@ -9,7 +9,9 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "real_parts.h"
@@ -29,6 +31,11 @@ struct DriverChanges {
   std::string defaultPageSize;  // a page size name such as "Letter"; empty keeps the driver's A4
   std::string imageableArea;    // "left bottom right top" in points for the default page size;
                                 // empty keeps the driver's (the whole sheet)
+  std::string borderlessTwin{}; // a suffix such as ".Fullbleed": the default page size is listed
+                                // again under its name with the suffix, the whole sheet printable
+  bool traysAndTypes = false;   // trays (InputSlot Auto, Tray1, Tray2) and media types (MediaType
+                                // Plain, Glossy), the one chosen named in the PDF's Subject and
+                                // Keywords
 };
 
 // What a print client of the tests runs with: the print server at `socket`, and settings of
@@ -156,11 +163,34 @@ class PrintServer {
         if (!changes.defaultPageSize.empty() && line.rfind(key, 0) == 0) line = key + changes.defaultPageSize;
       }
       if (line.rfind("*DefaultPageSize: ", 0) == 0) pageSize = line.substr(18);
+      // The twin takes the stock entries, whose printable area is the whole sheet.
+      for (std::string key : {"*PageSize ", "*PageRegion ", "*ImageableArea ", "*PaperDimension "}) {
+        if (!changes.borderlessTwin.empty() && !pageSize.empty() && line.rfind(key + pageSize + "/", 0) == 0) {
+          text += key + pageSize + changes.borderlessTwin + line.substr(key.size() + pageSize.size()) + "\n";
+        }
+      }
       if (!changes.imageableArea.empty() && !pageSize.empty() && line.rfind("*ImageableArea " + pageSize + "/", 0) == 0) {
         line = line.substr(0, line.find('"')) + '"' + changes.imageableArea + '"';
       }
       text += line + "\n";
+      if (changes.traysAndTypes && line == "*CloseUI: *PageSize") text += TraysAndTypes();
     }
+    return text;
+  }
+
+  // Each choice's code writes its name into the PDF's document information.
+  static std::string TraysAndTypes() {
+    std::string text;
+    auto option = [&](const std::string& name, const char* field, std::initializer_list<const char*> choices) {
+      text += "*OpenUI *" + name + ": PickOne\n*OrderDependency: 20 AnySetup *" + name + "\n*Default" + name +
+              ": " + *choices.begin() + "\n";
+      for (const char* choice : choices) {
+        text += "*" + name + " " + choice + "/" + choice + ": \"[ /" + field + " (" + choice + ") /DOCINFO pdfmark\"\n";
+      }
+      text += "*CloseUI: *" + name + "\n";
+    };
+    option("InputSlot", "Subject", {"Auto", "Tray1", "Tray2"});
+    option("MediaType", "Keywords", {"Plain", "Glossy"});
     return text;
   }
 

@@ -33,6 +33,15 @@ std::vector<std::string> Lines(const std::string& log) {
   return lines;
 }
 
+// A field of a PDF's document information ("Subject"), as pdfinfo gives it; empty where it has none.
+std::string InfoField(const std::string& pdf, const std::string& field) {
+  std::istringstream info(RunCommand("pdfinfo " + pdf).output);
+  for (std::string line; std::getline(info, line);) {
+    if (line.rfind(field + ":", 0) == 0) return line.substr(line.find_first_not_of(' ', field.size() + 1));
+  }
+  return "";
+}
+
 // Where the marks of a PDF's page lie (its image covers all it shows, white included).
 std::optional<PageArea> MarkedArea(const std::string& pdf) {
   std::string output = RunCommand("gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=bbox " + pdf).output;
@@ -141,8 +150,9 @@ TEST_F(PrinterTest, SendsThePageTenSecondsAfterItsLastLine) {
 }
 
 // The paper a sheet goes on: the one the user chose for the default printer (lpoptions, in
-// any spelling the print server takes), else the printer's default, however it was set (the
-// driver's own, its administrator's); the sheet covers that paper's printable area.
+// any spelling the print server takes, with a tray and a media type the printer has), else
+// the printer's default, however it was set (the driver's own, its administrator's); the
+// sheet covers that paper's printable area.
 struct PaperCase {
   const char* name;
   DriverChanges driver;
@@ -150,6 +160,8 @@ struct PaperCase {
   const char* user;           // the user's lpoptions option for the queue, or empty
   const char* paper;          // the page size of the driver's description that comes out
   bool covers = true;         // false: a paper that only the driver knows, the sheet fitted unstretched
+  const char* tray = "Auto";  // on a driver with trays and media types, the ones the sheet came out of and on
+  const char* type = "Plain";
 };
 void PrintTo(const PaperCase& value, std::ostream* out) { *out << value.name; }
 
@@ -172,12 +184,20 @@ TEST_P(PaperTest, SendsThePendingPageWhenTheWindowIsClosed) {
   ASSERT_EQ(window.Close().status, 0);
   EXPECT_EQ(window.Program().WaitExit(), std::optional<int>(0)) << window.Log();
   ExpectPrintedSheet(server, row.paper, row.covers);
+  if (row.driver.traysAndTypes) {
+    std::vector<std::string> files = server.PrintedFiles();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(InfoField(files[0], "Subject"), row.tray);
+    EXPECT_EQ(InfoField(files[0], "Keywords"), row.type);
+  }
   EXPECT_EQ(window.Log(), "");
 }
 
 // Margins of 18, 30, 24 and 42 points on A4, all different; 18 points round US Letter.
 const DriverChanges kA4WithMargins{"", "18 30 571 800"};
 const DriverChanges kLetterWithMargins{"Letter", "18 18 594 774"};
+// That Letter beside a borderless one, Letter.Fullbleed, with trays and media types.
+const DriverChanges kLetterBothWays{"Letter", "18 18 594 774", ".Fullbleed", true};
 
 INSTANTIATE_TEST_SUITE_P(
     Papers, PaperTest,
@@ -191,7 +211,22 @@ INSTANTIATE_TEST_SUITE_P(
                       PaperCase{"UsersA4OnALetterDriverWithMargins", kLetterWithMargins, "", "media=A4", "A4"},
                       PaperCase{"UsersA4WithinMargins", kA4WithMargins, "PageSize=Letter", "media=a4", "A4"},
                       PaperCase{"UsersLetterOnADriverWithMargins", kLetterWithMargins, "", "media=Letter", "Letter"},
-                      PaperCase{"UsersPaperKnownOnlyToTheDriver", {}, "", "media=AnsiA", "AnsiA", false}),
+                      PaperCase{"UsersPaperKnownOnlyToTheDriver", {}, "", "media=AnsiA", "AnsiA", false},
+                      PaperCase{"UsersLetterBesideABorderlessOne", kLetterBothWays, "", "media=Letter", "Letter"},
+                      PaperCase{"UsersBorderlessLetter", kLetterBothWays, "", "media=Letter.Fullbleed",
+                                "Letter.Fullbleed"},
+                      PaperCase{"UsersBorderlessLetterAsLibcupsListsIt", kLetterBothWays, "",
+                                "media=na_letter_8.5x11in_borderless", "Letter.Fullbleed"},
+                      PaperCase{"UsersLetterFromATray", kLetterBothWays, "", "media=Letter,Tray1", "Letter", true,
+                                "Tray1"},
+                      PaperCase{"UsersTrayBeforeABorderlessLetter", kLetterBothWays, "",
+                                "media=tray-2,letter.fullbleed", "Letter.Fullbleed", true, "Tray2"},
+                      PaperCase{"UsersLetterTrayAndType", kLetterBothWays, "", "media=Letter,Tray1,Glossy", "Letter",
+                                true, "Tray1", "Glossy"},
+                      PaperCase{"UsersTrayOnTheDefaultPaper", kLetterBothWays, "", "media=Tray2", "Letter", true,
+                                "Tray2"},
+                      PaperCase{"UsersLetterFromATrayThePrinterLacks", kLetterBothWays, "", "media=Letter,Tray9",
+                                "Letter"}),
     CaseName());
 
 // What stands between the page and the paper, and how its line on standard error names it.

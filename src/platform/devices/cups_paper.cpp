@@ -3,6 +3,9 @@
 #include <strings.h>
 
 #include <cstdlib>
+#include <vector>
+
+#include "platform/media_words.h"
 
 namespace {
 
@@ -18,6 +21,17 @@ constexpr int kSameSize = 100;
 
 bool SameName(const char* name, const char* known) { return known && strcasecmp(name, known) == 0; }
 
+// The values a printer lists for an attribute ("media-source": its trays).
+std::vector<std::string> Supported(const char* attribute, http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+  std::vector<std::string> values;
+  if (ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, attribute)) {
+    for (int i = 0; i < ippGetCount(supported); ++i) {
+      if (const char* value = ippGetString(supported, i, nullptr)) values.emplace_back(value);
+    }
+  }
+  return values;
+}
+
 // The paper a name stands for: a PWG self-describing name, a legacy IPP name or a PPD page
 // size name. The print server takes these in any case ("letter" for "Letter"), where
 // libcups's lookups match exactly; those are tried against the papers the printer lists.
@@ -26,12 +40,11 @@ std::optional<PaperSize> NamedPaper(const char* name, http_t* http, cups_dest_t*
   if (!found) found = pwgMediaForLegacy(name);
   if (!found) found = pwgMediaForPPD(name);
   if (!found) {
-    if (ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, "media")) {
-      for (int i = 0; i < ippGetCount(supported) && !found; ++i) {
-        const pwg_media_t* paper = pwgMediaForPWG(ippGetString(supported, i, nullptr));
-        if (paper && (SameName(name, paper->pwg) || SameName(name, paper->legacy) || SameName(name, paper->ppd))) {
-          found = paper;
-        }
+    for (const std::string& supported : Supported("media", http, dest, info)) {
+      const pwg_media_t* paper = pwgMediaForPWG(supported.c_str());
+      if (paper && (SameName(name, paper->pwg) || SameName(name, paper->legacy) || SameName(name, paper->ppd))) {
+        found = paper;
+        break;
       }
     }
   }
@@ -39,22 +52,27 @@ std::optional<PaperSize> NamedPaper(const char* name, http_t* http, cups_dest_t*
   return PaperSize{found->width, found->length};
 }
 
-// The printer's entry for a paper of that size, with its margins (the bordered one where the
-// printer also has the size without margins). Only an entry of that very size will do:
+// The printer's entry for a paper of that size, with its margins: the bordered one where the
+// printer also has the size without margins, unless the paper is to be `borderless`, which
+// only an entry without margins will do for. Only an entry of that very size will do:
 // libcups can also offer a custom size, or a different paper, for a size it does not list.
-std::optional<cups_size_t> PrinterPaper(const PaperSize& paper, http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+std::optional<cups_size_t> PrinterPaper(const PaperSize& paper, bool borderless, http_t* http, cups_dest_t* dest,
+                                        cups_dinfo_t* info) {
   cups_size_t size{};
-  if (!cupsGetDestMediaBySize(http, dest, info, paper.width, paper.length, CUPS_MEDIA_FLAGS_DEFAULT, &size) ||
-      std::abs(size.width - paper.width) > kSameSize || std::abs(size.length - paper.length) > kSameSize) {
+  unsigned flags = borderless ? CUPS_MEDIA_FLAGS_BORDERLESS : CUPS_MEDIA_FLAGS_DEFAULT;
+  if (!cupsGetDestMediaBySize(http, dest, info, paper.width, paper.length, flags, &size) ||
+      std::abs(size.width - paper.width) > kSameSize || std::abs(size.length - paper.length) > kSameSize ||
+      (borderless && (size.left || size.right || size.top || size.bottom))) {
     return std::nullopt;
   }
   return size;
 }
 
-// The printer's entry for the paper a name stands for.
-std::optional<cups_size_t> PaperNamed(const char* name, http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-  std::optional<PaperSize> named = NamedPaper(name, http, dest, info);
-  return named ? PrinterPaper(*named, http, dest, info) : std::nullopt;
+// The printer's entry for the paper a name stands for, with or without margins as it asks.
+std::optional<cups_size_t> PaperNamed(const std::string& name, http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+  PaperName split = SplitBorderless(name);
+  std::optional<PaperSize> named = NamedPaper(split.paper.c_str(), http, dest, info);
+  return named ? PrinterPaper(*named, split.borderless, http, dest, info) : std::nullopt;
 }
 
 std::optional<int> Integer(ipp_t* collection, const char* name) {
@@ -79,7 +97,7 @@ std::optional<cups_size_t> DefaultPaper(http_t* http, cups_dest_t* dest, cups_di
   }
   std::optional<int> left = Integer(media, "media-left-margin"), right = Integer(media, "media-right-margin"),
                      top = Integer(media, "media-top-margin"), bottom = Integer(media, "media-bottom-margin");
-  if (!left || !right || !top || !bottom) return PrinterPaper({*width, *length}, http, dest, info);
+  if (!left || !right || !top || !bottom) return PrinterPaper({*width, *length}, false, http, dest, info);
   cups_size_t paper{};
   paper.width = *width;
   paper.length = *length;
@@ -93,22 +111,47 @@ std::optional<cups_size_t> DefaultPaper(http_t* http, cups_dest_t* dest, cups_di
 }  // namespace
 
 SheetPaper ChoosePaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-  if (const char* chosen = cupsGetOption("media", dest->num_options, dest->options)) {
-    std::optional<cups_size_t> size = PaperNamed(chosen, http, dest, info);
-    return {size, size ? "" : chosen};
+  const char* chosen = cupsGetOption("media", dest->num_options, dest->options);
+  if (!chosen) return {DefaultPaper(http, dest, info), "", "", ""};
+  // The first word that names a paper the printer has gives the paper; a tray or a media
+  // type goes with it, if the printer has it.
+  const std::vector<std::string> sources = Supported("media-source", http, dest, info);
+  const std::vector<std::string> types = Supported("media-type", http, dest, info);
+  SheetPaper paper;
+  bool unknownWord = false;
+  for (const std::string& word : MediaWords(chosen)) {
+    if (!paper.size && (paper.size = PaperNamed(word, http, dest, info))) continue;
+    if (std::optional<std::string> source = ValueNamed(word, sources); source && paper.source.empty()) {
+      paper.source = *source;
+    } else if (std::optional<std::string> type = ValueNamed(word, types); type && paper.type.empty()) {
+      paper.type = *type;
+    } else {
+      unknownWord = true;
+    }
   }
-  return {DefaultPaper(http, dest, info), ""};
+  // Without a paper found, a word that names nothing the printer lists may be a paper that
+  // only its driver knows.
+  if (!paper.size && unknownWord) return {std::nullopt, "", "", chosen};
+  if (!paper.size) paper.size = DefaultPaper(http, dest, info);
+  return paper;
 }
 
 int AddPaperOption(const SheetPaper& paper, int count, cups_option_t** options) {
+  std::string members;
+  auto add = [&](const std::string& name, const std::string& value) {
+    members += (members.empty() ? "" : " ") + name + "=" + value;
+  };
   if (const std::optional<cups_size_t>& size = paper.size) {
-    auto value = [](const char* name, int hundredths) { return std::string(name) + "=" + std::to_string(hundredths); };
-    std::string media = "{media-size={" + value("x-dimension", size->width) + " " + value("y-dimension", size->length) +
-                        "} " + value("media-left-margin", size->left) + " " + value("media-right-margin", size->right) +
-                        " " + value("media-top-margin", size->top) + " " + value("media-bottom-margin", size->bottom) +
-                        "}";
-    return cupsAddOption("media-col", media.c_str(), count, options);
+    add("media-size", "{x-dimension=" + std::to_string(size->width) + " y-dimension=" + std::to_string(size->length) +
+                          "}");
+    add("media-left-margin", std::to_string(size->left));
+    add("media-right-margin", std::to_string(size->right));
+    add("media-top-margin", std::to_string(size->top));
+    add("media-bottom-margin", std::to_string(size->bottom));
   }
+  if (!paper.source.empty()) add("media-source", paper.source);
+  if (!paper.type.empty()) add("media-type", paper.type);
+  if (!members.empty()) return cupsAddOption("media-col", ("{" + members + "}").c_str(), count, options);
   if (!paper.unknownMedia.empty()) return cupsAddOption("media", paper.unknownMedia.c_str(), count, options);
   return count;
 }
