@@ -31,11 +31,12 @@ struct DriverChanges {
   std::string defaultPageSize;  // a page size name such as "Letter"; empty keeps the driver's A4
   std::string imageableArea;    // "left bottom right top" in points for the default page size;
                                 // empty keeps the driver's (the whole sheet)
-  std::string borderlessTwin{}; // a suffix such as ".Fullbleed": the default page size is listed
-                                // again under its name with the suffix, the whole sheet printable
-  bool traysAndTypes = false;   // trays (InputSlot Auto, Tray1, Tray2) and media types (MediaType
-                                // Plain, Glossy), the one chosen named in the PDF's Subject and
-                                // Keywords
+  // A suffix such as ".Fullbleed": the default page size is listed again under its name with
+  // the suffix, the whole sheet printable; empty lists it once.
+  std::string borderlessTwin{};
+  // Trays (InputSlot Auto, Tray1, Tray2) and media types (MediaType Plain, Glossy); the PDF's
+  // Subject and Keywords name the ones chosen.
+  bool traysAndTypes = false;
 };
 
 // What a print client of the tests runs with: the print server at `socket`, and settings of
