@@ -31,7 +31,9 @@ TEST(CostReport, StartsOnAClearedScreenAfterEntriesThatScrolled) {
   EXPECT_EQ(scenario.Row(23), Padded("Would you like a printed copy ? "));
 }
 
-// One answer of the worked pass changed, and the field of the report that shows it.
+// One answer of the worked pass changed, and the field of the report that shows it. (An
+// answer of one character is given as a char: GCC 12's -Wrestrict misfires on assigning a
+// one-character string literal in an optimised build.)
 struct FieldCase {
   const char* what;
   std::function<void(ComparisonKeys&)> change;
@@ -51,7 +53,7 @@ TEST(CostReport, ShowsEnteredValuesInTheirFields) {
        "%1000%                         45% "},
       {"negative deposition rate", [](ComparisonKeys& k) { k.one.depositionRate = "-.5"; }, 10, 26, "-0.50"},
       {"negative gas cost", [](ComparisonKeys& k) { k.two.gasCost = "-.05"; }, 15, 53, "-$.05  "},
-      {"a blank procedure number", [](ComparisonKeys& k) { k.one.number = " "; }, 3, 26, "                "},
+      {"a blank procedure number", [](ComparisonKeys& k) { k.one.number = ' '; }, 3, 26, "                "},
       {"a text that fills the left field", [](ComparisonKeys& k) { k.one.tradeName = "ABCDEFGHIJKLMNOP"; }, 7, 26,
        "ABCDEFGHIJKLMNOP           BRIGHTWIRE"},
       {"a text too long for the left field", [](ComparisonKeys& k) { k.one.tradeName = "ABCDEFGHIJKLMNOPQ"; }, 7, 26,
@@ -62,13 +64,13 @@ TEST(CostReport, ShowsEnteredValuesInTheirFields) {
        "ABCDEFGHIJKLMN  "},
       {"labour cost 9999.99", [](ComparisonKeys& k) {
          k.labourCostPerHour = "9999.99";
-         k.one.depositionRate = "1";
-         k.one.operatingFactor = "1";
+         k.one.depositionRate = '1';
+         k.one.operatingFactor = '1';
        }, 17, 23, "$9999.99 PER LB WELD"},
       {"labour cost 9999.995, too wide after rounding", [](ComparisonKeys& k) {
          k.labourCostPerHour = "9999.995";
-         k.one.depositionRate = "1";
-         k.one.operatingFactor = "1";
+         k.one.depositionRate = '1';
+         k.one.operatingFactor = '1';
        }, 17, 23, "%$10000.00 PER LB WELD"},
   };
   for (const FieldCase& c : cases) {
@@ -100,7 +102,7 @@ TEST(CostReport, StopsAtAValueItCannotFormat) {
   } cases[] = {
       // Infinite labour cost in the left field: nothing of line 17 is printed.
       {"deposition rate 0 for procedure one",
-       [](ComparisonKeys& k) { k.one.depositionRate = "0"; },
+       [](ComparisonKeys& k) { k.one.depositionRate = '0'; },
        {{10, "DEPOSITION RATE           0.00  LBS PER HOUR         8.50  LBS PER HOUR"},
         {15, WorkedPassReport()[14]},
         {16, ""},
@@ -110,7 +112,7 @@ TEST(CostReport, StopsAtAValueItCannotFormat) {
       // Infinite filler metal cost in the right field: line 18 up to that field, then the
       // message, which does not fit behind it.
       {"efficiency 0 for procedure two",
-       [](ComparisonKeys& k) { k.two.efficiency = "0"; },
+       [](ComparisonKeys& k) { k.two.efficiency = '0'; },
        {{13, "DEPOSITION EFFICIENCY    65%                         0%  "},
         {17, WorkedPassReport()[16]},
         {18, "FILLER METAL COST        $2.692 PER LB WELD       "},
