@@ -1,5 +1,6 @@
 // Speed and memory of the program run headless: time per fillet-weld run and per cost
-// comparison with its report, and the resident memory after many screen runs and errors.
+// comparison with its report, the time to print 110 pages to files as the driver does
+// (--printer-dir), and the resident memory after many screen runs and errors.
 // Prints one line per figure, "name: value unit"; exits 1 when a key script did not lead
 // where it should (then the figures measure something else and are not printed).
 #include <algorithm>
@@ -12,10 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include <stdlib.h>
 #include <time.h>
+
+#include <filesystem>
 
 #include "app/program.h"
 #include "headless_run.h"
+#include "output_failures.h"
+#include "page_files.h"
 
 namespace {
 
@@ -125,6 +131,49 @@ std::pair<Resident, Resident> MemoryAfterRuns() {
   return {early, late};
 }
 
+// Wall time, in milliseconds, of cost comparisons printed one after another until `pages`
+// sheets have been written to a scratch folder as the driver writes them (each sheet's text and
+// PNG file), the median of three runs. The run must write exactly `pages` sheets, none failing.
+double PrintedPagesMs(int pages) {
+  // 30 copies fill 11 sheets (the count of sheets written is checked below).
+  const std::string copy = kCostComparison.substr(0, kCostComparison.size() - 2) + "Y\r";
+  const std::string keys = "3\r" + copy + Repeat(pages * 30 / 11 - 1, "Y\r" + copy);
+  struct CountedPages final : PageSink {
+    PageFiles& files;
+    int sent = 0;
+    explicit CountedPages(PageFiles& f) : files(f) {}
+    void Send(const PrinterSheet& sheet) override {
+      ++sent;
+      files.Send(sheet);
+    }
+  };
+  std::vector<double> times;
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    std::string dir = std::filesystem::temp_directory_path() / "weldcalc-bench-XXXXXX";
+    if (!mkdtemp(dir.data())) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    OutputFailures failures;
+    PageFiles files(dir, failures);
+    CountedPages counted(files);
+    auto start = std::chrono::steady_clock::now();
+    HeadlessRuntime headless(&counted);
+    headless.Get().Keys().PushBytes(keys);
+    headless.Get().RunFlow(MainModule);
+    std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    std::filesystem::remove_all(dir);
+    if (failures.Any() || counted.sent != pages) {
+      std::cerr << "the printed copies wrote " << counted.sent << " pages, not " << pages
+                << (failures.Any() ? ", and some failed" : "") << '\n';
+      std::exit(1);
+    }
+    times.push_back(wall.count() * 1e3);
+  }
+  std::sort(times.begin(), times.end());
+  return times[1];
+}
+
 void Report(std::string_view name, double value, std::string_view unit) {
   std::printf("%.*s: %.2f %.*s\n", static_cast<int>(name.size()), name.data(), value, static_cast<int>(unit.size()),
               unit.data());
@@ -152,5 +201,6 @@ int main() {
   RunTime cost = TimePerRun("3\r" + Repeat(kRuns, kCostComparison + "Y\r"), kRuns, 3, "ENTER THE LABOR COST PER HOUR? ");
   Report("cost_comparison_with_report_run", cost.wall, "us");
   Report("cost_comparison_with_report_run_cpu", cost.cpu, "us");
+  Report("printed_pages_110_written", PrintedPagesMs(110), "ms");
   return 0;
 }

@@ -1,14 +1,18 @@
 // The headless driver's contract: keys on standard input, read as the program needs them,
 // the text grid on standard output, the screen as a PNG of its native size in the colours
 // shown, printed pages as files, every failed read or write reported, and no output file left
-// cut short.
+// cut short, also when a file is replaced or a signal ends the run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +28,7 @@
 #include "cost_scenario.h"
 #include "key_stream.h"
 #include "platform/cp437.h"
+#include "platform/png_file.h"
 #include "png_reader.h"
 #include "screen_scenario.h"
 
@@ -37,6 +42,8 @@ struct DriverCall {
   std::string output{};     // standard output to this path instead of back to the test
   std::string errors{};     // standard error to this path instead of back to the test
   long fileSizeLimit = 0;   // bytes the driver may write to a file, when not 0
+  bool closedOutput = false;  // standard output into a pipe whose reading end is closed
+  bool unprivileged = false;  // run as nobody when the test runs as root, which may write in any folder
 };
 
 struct DriverOutput {
@@ -70,10 +77,25 @@ class DriverTest : public ::testing::Test {
     std::ofstream(keysPath, std::ios::binary) << call.keys;
     std::string command = std::string(WELDCALC_HEADLESS_PROGRAM) + " " + Expand(call.arguments);
     if (call.fileSizeLimit > 0) command = "prlimit --fsize=" + std::to_string(call.fileSizeLimit) + " " + command;
+    if (call.unprivileged && geteuid() == 0) {
+      std::filesystem::permissions(dir_, std::filesystem::perms(0755));
+      command = "setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
+    }
+    int pipeEnds[2] = {-1, -1};
+    if (call.closedOutput) {
+      EXPECT_EQ(pipe(pipeEnds), 0) << std::strerror(errno);
+      close(pipeEnds[0]);
+    }
     command += " <" + (call.input.empty() ? keysPath : Expand(call.input));
-    command += " >" + (call.output.empty() ? outputPath : call.output);
+    command += call.closedOutput ? " >&" + std::to_string(pipeEnds[1])
+                                 : " >" + (call.output.empty() ? outputPath : call.output);
     command += " 2>" + (call.errors.empty() ? errorsPath : call.errors);
+    // The driver starts with SIGPIPE's default action, as from a shell, also where this test
+    // was started with it ignored.
+    const auto pipeSignal = std::signal(SIGPIPE, SIG_DFL);
     const int status = std::system(command.c_str());
+    std::signal(SIGPIPE, pipeSignal);
+    if (call.closedOutput) close(pipeEnds[1]);
 
     DriverOutput output;
     output.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -117,6 +139,25 @@ TEST_F(HeadlessDriver, WritesTheTextScreenAsALightGreyOnBluePng) {
   EXPECT_TRUE(onlyGreyAndBlue);
   EXPECT_EQ(image.rgb[0], 0);
   EXPECT_EQ(image.rgb[2], 170) << "the top left pixel is blue";
+}
+
+TEST_F(HeadlessDriver, WritesThePngIntoAPipeAsItIs) {
+  const std::string fifo = dir_ + "/fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+  // Its reading end open before the driver opens the other; the PNG (about 9 KB) fits in the pipe.
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0) << std::strerror(errno);
+  DriverOutput output = Run({.arguments = "--png {dir}/fifo"});
+  std::string png;
+  char chunk[4096];
+  for (ssize_t count; (count = read(reader, chunk, sizeof chunk)) > 0;) {
+    png.append(chunk, static_cast<std::size_t>(count));
+  }
+  close(reader);
+  EXPECT_EQ(output.status, 0) << output.errors;
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo)) << "still a pipe";
+  std::ofstream(dir_ + "/screen.png", std::ios::binary) << png;
+  EXPECT_EQ(ReadPng(dir_ + "/screen.png").width, 640);
 }
 
 // Copies of the cost report sent to the printer, one after another: the third runs onto a
@@ -193,14 +234,32 @@ struct SmallDisk {
   bool readOnly = false;
 };
 
+// A file in {dir} before the run: an earlier output of its own (not one the run writes).
+struct OldFile {
+  std::string path;
+  mode_t mode = 0644;
+  bool ownedByNobody = false;  // owner and group nobody, when the test runs as root
+  std::string sameAs{};        // a second name (hard link) of this earlier file, when not empty
+  bool kept = false;           // after the run it holds its bytes still; else the run's, under its mode and owner
+};
+
+// A symbolic link in {dir} before the run, still the same link after it.
+struct Link {
+  std::string path;
+  std::string target;
+};
+
 struct Failure {
   std::string name;
   DriverCall call;
   int status;
   std::string errors;                // all of standard error
   std::size_t gridRows = 0;          // lines on standard output
-  std::vector<std::string> files{};  // every file the run leaves in {dir}, each whole
+  std::vector<std::string> files{};  // every file (or link) the run leaves in {dir}, each whole
   std::optional<SmallDisk> disk{};
+  std::vector<OldFile> old{};
+  std::vector<Link> links{};
+  std::vector<std::string> lockedFolders{};  // folders in {dir} that no one but root may write in
 };
 void PrintTo(const Failure& value, std::ostream* out) { *out << value.name; }
 
@@ -224,6 +283,9 @@ class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Fa
     if (mounted_) {
       EXPECT_EQ(umount2(disk_.c_str(), MNT_DETACH), 0) << std::strerror(errno);
     }
+    for (const std::string& folder : GetParam().lockedFolders) {
+      std::filesystem::permissions(dir_ + "/" + folder, std::filesystem::perms(0755));
+    }
     DriverTest::TearDown();
   }
 
@@ -233,9 +295,81 @@ class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Fa
     ASSERT_EQ(mount("tmpfs", disk_.c_str(), "tmpfs", disk.readOnly ? MS_RDONLY : 0, "size=64k"), 0)
         << std::strerror(errno);
     mounted_ = true;
+  }
+
+  // Leaves `disk.freeBytes` free on the mounted disk, with what is on it already.
+  void Fill(const SmallDisk& disk) {
     if (disk.readOnly) return;
-    std::ofstream(dir_ + "/" + kFiller, std::ios::binary) << std::string(64 * 1024 - disk.freeBytes, 'x');
+    std::ofstream(dir_ + "/" + kFiller, std::ios::binary)
+        << std::string(std::filesystem::space(disk_).available - disk.freeBytes, 'x');
     ASSERT_EQ(std::filesystem::space(disk_).available, disk.freeBytes);
+  }
+
+  // Lays out the row's folders, earlier files and links; records each earlier file as it was.
+  void Lay(const Failure& failure) {
+    namespace fs = std::filesystem;
+    for (const std::string& folder : failure.lockedFolders) fs::create_directories(dir_ + "/" + folder);
+    for (const OldFile& file : failure.old) {
+      const std::string path = dir_ + "/" + file.path;
+      fs::create_directories(fs::path(path).parent_path());
+      if (!file.sameAs.empty()) {
+        ASSERT_EQ(link((dir_ + "/" + file.sameAs).c_str(), path.c_str()), 0) << std::strerror(errno);
+      } else {
+        std::ofstream(path, std::ios::binary) << OldOutput(path);
+        ASSERT_EQ(chmod(path.c_str(), file.mode), 0);
+        if (file.ownedByNobody && geteuid() == 0) {
+          ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0) << std::strerror(errno);
+        }
+      }
+      struct stat info;
+      ASSERT_EQ(stat(path.c_str(), &info), 0);
+      before_.push_back({ReadFile(path), info});
+    }
+    for (const Link& link : failure.links) {
+      const std::string path = dir_ + "/" + link.path;
+      fs::create_directories(fs::path(path).parent_path());
+      fs::create_symlink(link.target, path);
+    }
+    for (const std::string& folder : failure.lockedFolders) {
+      fs::permissions(dir_ + "/" + folder, fs::perms(0555));
+    }
+  }
+
+  // An earlier output: a small grey PNG, or a page's text of dots.
+  static std::string OldOutput(const std::string& path) {
+    if (path.ends_with(".png")) {
+      const std::vector<std::uint8_t> png = EncodePngGrey(8, 8, std::vector<std::uint8_t>(64, 0x80));
+      return {png.begin(), png.end()};
+    }
+    std::string text;
+    for (int line = 0; line < PrinterSheet::kLines; ++line) text += std::string(80, '.') + '\n';
+    return text;
+  }
+
+  // Each earlier file holds its bytes still, or else the run's bytes under its mode, owner and
+  // group; each link is the same link still.
+  void ExpectOldFilesAndLinks(const Failure& failure) const {
+    for (std::size_t i = 0; i < failure.old.size(); ++i) {
+      const OldFile& file = failure.old[i];
+      const std::string path = dir_ + "/" + file.path;
+      const auto& [bytes, info] = before_[i];
+      if (file.kept) {
+        EXPECT_TRUE(ReadFile(path) == bytes) << file.path << " is as it was";
+        continue;
+      }
+      EXPECT_TRUE(ReadFile(path) != bytes) << file.path << " is replaced";
+      struct stat now;
+      ASSERT_EQ(stat(path.c_str(), &now), 0) << file.path;
+      EXPECT_EQ(now.st_mode & 07777, info.st_mode & 07777) << file.path << "'s mode";
+      EXPECT_EQ(now.st_uid, info.st_uid) << file.path << "'s owner";
+      EXPECT_EQ(now.st_gid, info.st_gid) << file.path << "'s group";
+    }
+    for (const Link& link : failure.links) {
+      const std::string path = dir_ + "/" + link.path;
+      EXPECT_TRUE(std::filesystem::is_symlink(path)) << link.path << " is a link still";
+      std::error_code error;
+      EXPECT_EQ(std::filesystem::read_symlink(path, error), link.target) << link.path;
+    }
   }
 
   // The files in the scratch folder and below, but the test's own.
@@ -252,6 +386,7 @@ class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Fa
 
   std::string disk_;
   bool mounted_ = false;
+  std::vector<std::pair<std::string, struct stat>> before_;  // each earlier file's bytes and state
 };
 
 TEST_P(FailingDriver, ReportsEachFailureAndLeavesOnlyWholeFiles) {
@@ -261,15 +396,21 @@ TEST_P(FailingDriver, ReportsEachFailureAndLeavesOnlyWholeFiles) {
     Mount(*failure.disk);
     if (HasFatalFailure()) return;
   }
+  Lay(failure);
+  if (failure.disk) Fill(*failure.disk);
+  if (HasFatalFailure()) return;
   DriverOutput output = Run(failure.call);
   EXPECT_EQ(output.status, failure.status);
   EXPECT_EQ(output.errors, Expand(failure.errors));
   EXPECT_EQ(output.lines.size(), failure.gridRows);
   EXPECT_EQ(Files(), failure.files);
   for (const std::string& file : failure.files) EXPECT_TRUE(Whole(dir_ + "/" + file)) << file;
+  ExpectOldFilesAndLinks(failure);
 }
 
 const std::string kBeep = Answered({"12", ""}) + Answered({"3", "60", ".5", "60", "", "", "1"});
+// The longest name a folder takes (255 bytes).
+const std::string kLongestPngName = std::string(251, 'n') + ".png";
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, FailingDriver,
@@ -328,10 +469,185 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 SmallDisk{.readOnly = true}},
         Failure{"StandardInputAFolder", {.input = "{dir}"}, 1, "weldcalc-headless: standard input: Is a directory\n"},
+        // A pipe that no one reads is a failed write like any other.
+        Failure{"StandardOutputAClosedPipeTheOthersStillWritten",
+                {.keys = PrintedCopies(1),
+                 .arguments = "--printer-dir {dir} --png {dir}/screen.png",
+                 .closedOutput = true},
+                1,
+                "weldcalc-headless: standard output: Broken pipe\n",
+                0,
+                {"page-001.png", "page-001.txt", "screen.png"}},
+        // --- files that were there before the run
+        Failure{.name = "ReplacedPngKeepsItsMode",
+                .call = {.arguments = "--png {dir}/screen.png"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"screen.png"},
+                .old = {{.path = "screen.png", .mode = 0600}}},
+        Failure{.name = "ReplacedPageKeepsItsOwnerGroupAndMode",
+                .call = {.keys = PrintedCopies(1), .arguments = "--printer-dir {dir}/pages"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"pages/page-001.png", "pages/page-001.txt"},
+                .old = {{.path = "pages/page-001.txt", .mode = 0640, .ownedByNobody = true}}},
+        // Replaced whole under the name given; its other name keeps the earlier image, whole.
+        Failure{.name = "HardLinkedPngReplacedItsOtherNameKeepsTheEarlierImage",
+                .call = {.arguments = "--png {dir}/screen.png"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"other-name.png", "screen.png"},
+                .old = {{.path = "screen.png"}, {.path = "other-name.png", .sameAs = "screen.png", .kept = true}}},
+        Failure{.name = "PngNamedWithTheLongestNameAFolderTakes",
+                .call = {.arguments = "--png {dir}/" + kLongestPngName},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {kLongestPngName}},
+        // The file at the end of the links is replaced (a link's target taken from its folder).
+        Failure{.name = "PngThroughSymbolicLinks",
+                .call = {.arguments = "--png {dir}/screen.png"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"screen.png", "shots/003.png", "shots/latest.png"},
+                .old = {{.path = "shots/003.png", .mode = 0600}},
+                .links = {{"screen.png", "shots/latest.png"}, {"shots/latest.png", "003.png"}}},
+        Failure{.name = "PngThroughASymbolicLinkToNothing",
+                .call = {.arguments = "--png {dir}/screen.png"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"new.png", "screen.png"},
+                .links = {{"screen.png", "new.png"}}},
+        Failure{.name = "PngThroughASymbolicLinkOnAFullDisk",
+                .call = {.arguments = "--png {dir}/screen.png"},
+                .status = 1,
+                .errors = "weldcalc-headless: {dir}/screen.png: No space left on device\n",
+                .gridRows = 25,
+                .files = {"disk/screen.png", "screen.png"},
+                .disk = SmallDisk{.freeBytes = 4096},
+                .old = {{.path = "disk/screen.png", .kept = true}},
+                .links = {{"screen.png", "disk/screen.png"}}},
+        Failure{.name = "PngToADevice",
+                .call = {.arguments = "--png /dev/null"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25},
+        // A file the user may write, in a folder the user may not: written in place, as it
+        // cannot be replaced; a new file there is refused.
+        Failure{.name = "PngReplacedInAFolderTheUserCannotWrite",
+                .call = {.arguments = "--png {dir}/locked/screen.png", .unprivileged = true},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"locked/screen.png"},
+                .old = {{.path = "locked/screen.png", .ownedByNobody = true}},
+                .lockedFolders = {"locked"}},
+        Failure{.name = "NewPngInAFolderTheUserCannotWrite",
+                .call = {.arguments = "--png {dir}/locked/screen.png", .unprivileged = true},
+                .status = 1,
+                .errors = "weldcalc-headless: {dir}/locked/screen.png: Permission denied\n",
+                .gridRows = 25,
+                .lockedFolders = {"locked"}},
         Failure{"EmptyPngPath", {.arguments = "--png ''"}, 2, kUsage},
         Failure{"EmptyPrinterFolder", {.arguments = "--printer-dir ''"}, 2, kUsage},
         Failure{"MissingPngPath", {.arguments = "--png"}, 2, kUsage},
         Failure{"UnknownOption", {.arguments = "--no-such-option"}, 2, kUsage}),
     CaseName());
+
+// --- a signal that ends the run while a page is being written
+
+struct EndingSignal {
+  std::string name;
+  int signal;
+};
+void PrintTo(const EndingSignal& value, std::ostream* out) { *out << value.name; }
+
+class SignalledDriver : public DriverTest, public ::testing::WithParamInterface<EndingSignal> {};
+
+// Whether `folder` holds a hidden file with bytes in it: a page being written.
+bool PageBeingWritten(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::error_code error;
+    if (entry.path().filename().string().starts_with(".") && entry.file_size(error) > 0 && !error) return true;
+  }
+  return false;
+}
+
+// The driver runs traced, stopped after each system call: after the first that leaves the second
+// page's bytes in a temporary file, the signal is sent and the driver let go, so that the signal
+// comes while that page is being written.
+TEST_P(SignalledDriver, RemovesThePageBeingWrittenAndEndsByTheSignal) {
+  const int signal = GetParam().signal;
+  const std::string keysPath = dir_ + "/keys", pages = dir_ + "/pages", outputPath = dir_ + "/stdout";
+  std::ofstream(keysPath, std::ios::binary) << PrintedCopies(9);
+  std::filesystem::create_directory(pages);
+  const char* program = WELDCALC_HEADLESS_PROGRAM;
+
+  const pid_t driver = fork();
+  ASSERT_GE(driver, 0) << std::strerror(errno);
+  if (driver == 0) {
+    const int keys = open(keysPath.c_str(), O_RDONLY), output = open(outputPath.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (keys < 0 || output < 0 || dup2(keys, 0) < 0 || dup2(output, 1) < 0) _exit(127);
+    // The signal's default action, as from a shell, whatever this test was started with.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    std::signal(signal, SIG_DFL);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
+    raise(SIGSTOP);
+    execl(program, program, "--printer-dir", pages.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(driver, &status, 0), driver);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 126) GTEST_SKIP() << "processes cannot be traced here";
+  ASSERT_TRUE(WIFSTOPPED(status));
+  ptrace(PTRACE_SETOPTIONS, driver, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
+  bool signalled = false;
+  long deliver = 0;  // a signal of the driver's own, passed on
+  while (ptrace(PTRACE_SYSCALL, driver, nullptr, deliver) == 0 && waitpid(driver, &status, 0) == driver &&
+         WIFSTOPPED(status)) {
+    deliver = 0;
+    if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+      __ptrace_syscall_info info{};
+      if (ptrace(PTRACE_GET_SYSCALL_INFO, driver, sizeof info, &info) <= 0) {  // before Linux 5.3
+        kill(driver, SIGKILL);
+        waitpid(driver, &status, 0);
+        GTEST_SKIP() << "a traced process's system calls cannot be told from each other here";
+      }
+      if (info.op == PTRACE_SYSCALL_INFO_EXIT && std::filesystem::exists(pages + "/page-001.png") &&
+          PageBeingWritten(pages)) {
+        kill(driver, signal);
+        ptrace(PTRACE_DETACH, driver, nullptr, 0);
+        signalled = true;
+        waitpid(driver, &status, 0);
+        break;
+      }
+    } else if (status >> 8 != (SIGTRAP | (PTRACE_EVENT_EXEC << 8))) {
+      deliver = WSTOPSIG(status);
+    }
+  }
+  ASSERT_TRUE(signalled) << "the run ended before a page was written";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(pages)) {
+    const std::string name = entry.path().filename();
+    left.push_back(name);
+    EXPECT_FALSE(name.starts_with(".")) << name << " is left";
+    EXPECT_TRUE(Whole(entry.path())) << name;
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"page-001.png", "page-001.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalledDriver,
+                         ::testing::Values(EndingSignal{"Term", SIGTERM}, EndingSignal{"Interrupt", SIGINT},
+                                           EndingSignal{"HangUp", SIGHUP}),
+                         CaseName());
 
 }  // namespace

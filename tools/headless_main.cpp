@@ -3,7 +3,9 @@
 // text grid goes to standard output. A read that fails, or a printer folder that cannot take
 // pages, ends the driver with one line on standard error that names the file and the reason,
 // and status 1. A write that fails gets such a line too, and the other outputs are still
-// written; the status is then 1.
+// written; the status is then 1. SIGTERM, SIGINT and SIGHUP remove the file being written and
+// end the driver by the same signal.
+#include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -46,6 +48,37 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Ends the process by `signal`, as if it had not been caught, once the temporary file being
+// written is removed. Async-signal-safe.
+void EndBySignal(int signal) {
+  RemoveTemporaryFile();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+}
+
+// The ending signals are caught, each but one that the driver was started with ignored (nohup,
+// a background job), which stays ignored. The handler runs with all of them held.
+void CatchEndingSignals() {
+  struct sigaction action {};
+  action.sa_handler = EndBySignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : kEndingSignals) sigaddset(&action.sa_mask, signal);
+  for (int signal : kEndingSignals) {
+    struct sigaction old {};
+    if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
+}
+
 // Without --printer-dir the sheets sent go nowhere (and are not kept either).
 struct NoPages final : PageSink {
   void Send(const PrinterSheet&) override {}
@@ -85,6 +118,9 @@ int main(int argc, char** argv) {
   // A write beyond a file-size limit then fails (File too large) and is reported like any
   // other, instead of the signal ending the driver without a word.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Likewise a pipe that no one reads any more (Broken pipe).
+  std::signal(SIGPIPE, SIG_IGN);
+  CatchEndingSignals();
   OutputFailures failures;
   try {
     Run(*options, failures);
