@@ -94,7 +94,7 @@ class PrintProxy {
   const std::string& Socket() const { return listener_->Path(); }
   int Connections() const { return connections_; }
   int OpenConnections() const { return open_; }
-  // The fault has struck: the connection was cut, or an answer is being held back.
+  // The fault has struck: the connection was cut, or an answer is being held back or slowed.
   bool Struck() const { return struck_; }
 
  private:
@@ -155,6 +155,7 @@ class PrintProxy {
           serverOpen = false;
         } else {
           Clock::time_point release = Clock::now() + Milliseconds(fault.slowSeconds);
+          if (fault.slowSeconds > 0) struck_ = true;
           std::optional<std::size_t> holdFrom = MarkAt(fault.holdFrom, requests);
           if (fault.holdSeconds > 0 && holdFrom && forwarded >= *holdFrom) {
             if (!holdEnd) holdEnd = Clock::now() + Milliseconds(fault.holdSeconds);

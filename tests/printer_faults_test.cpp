@@ -1,11 +1,11 @@
-// What the program says about a page when its connection to the print server breaks or the
+// What the program says about a page when its connection to the print server breaks or an
 // answer comes late: the page came out and nothing is said, or it did not, one line names
 // the cause, and no job of it is left on the server to print later; or, when the server
-// could not be asked about the job, one line says so and nothing that can print is left
-// there but a page the server already had. A proxy between the
-// program and a real cupsd (print_proxy.h) puts the fault on the job's connection; the page
-// goes out when the window closes right after the printed copy, or during the run, once the
-// printer page has been quiet for ten seconds.
+// could not be asked about the job, one line says so, and nothing is left there that can
+// print but a page the server already had. A proxy between the program and a real cupsd
+// (print_proxy.h) puts the fault on the job's connection; the page goes out when the window
+// closes right after the printed copy, or during the run, once the printer page has been
+// quiet for ten seconds.
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,7 +43,6 @@ enum class Outcome {
   NotPrinted,  // no PDF, one line naming the cause
   Either,      // the server had the document: whichever of the two the program found
   Unknown,     // the server could not be asked: one line saying so
-  NotPrintedOrUnknown,  // the server slow in every answer: asked in time, or not
 };
 
 struct FaultCase {
@@ -55,18 +54,6 @@ struct FaultCase {
   bool queuePaused = false;  // jobs wait on the server instead of printing
 };
 void PrintTo(const FaultCase& value, std::ostream* out) { *out << value.name; }
-
-// Whether a row's outcome allows the run to end as `ending` (Printed, NotPrinted or Unknown).
-bool Allows(Outcome outcome, Outcome ending) {
-  switch (outcome) {
-    case Outcome::Either:
-      return ending != Outcome::Unknown;
-    case Outcome::NotPrintedOrUnknown:
-      return ending != Outcome::Printed;
-    default:
-      return ending == outcome;
-  }
-}
 
 // Whether every job the server still holds is without its document (lpstat's size 0): such a
 // job cannot print.
@@ -119,8 +106,7 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
 
   std::string log = window.Log();
   std::size_t lines = std::count(log.begin(), log.end(), '\n');
-  if (fault.outcome == Outcome::Unknown || log.starts_with(kMaybeNotPrinted)) {
-    EXPECT_TRUE(Allows(fault.outcome, Outcome::Unknown)) << "the server could have been asked: " << log;
+  if (fault.outcome == Outcome::Unknown) {
     ASSERT_EQ(lines, 1u) << log;
     EXPECT_TRUE(log.starts_with(kMaybeNotPrinted + std::string(fault.cause))) << log;
     EXPECT_TRUE(log.ends_with(kNotAsked + std::string("\n"))) << log;
@@ -141,11 +127,11 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
   SCOPED_TRACE("standard error:\n" + log + "the server's jobs:\n" + server.Jobs("all"));
   EXPECT_TRUE(jobsDone) << "a job of the program's is left on the server";
   if (lines == 0) {
-    EXPECT_TRUE(Allows(fault.outcome, Outcome::Printed)) << "nothing said, yet the page did not print";
+    EXPECT_NE(fault.outcome, Outcome::NotPrinted) << "nothing said, yet the page did not print";
     ASSERT_EQ(pdfs.size(), 1u) << "nothing said, yet the page did not print";
     EXPECT_NE(RunCommand("pdfinfo " + pdfs[0]).output.find("Pages:           1\n"), std::string::npos);
   } else {
-    EXPECT_TRUE(Allows(fault.outcome, Outcome::NotPrinted)) << "the page was said not to print";
+    EXPECT_NE(fault.outcome, Outcome::Printed) << "the page was said not to print";
     ASSERT_EQ(lines, 1u);
     EXPECT_TRUE(log.starts_with(kNotPrinted + std::string(fault.cause)));
     EXPECT_TRUE(pdfs.empty()) << "the page printed, yet the program said it did not";
@@ -206,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"LateJobCreationNotAsked_AtTheEnd",
                   {.holdSeconds = kLateSeconds, .holdFrom = Mark::JobCreation, .laterConnectionsClosed = true},
                   Sent::AtTheEnd, Outcome::Unknown, kLateAtTheEnd},
-        // Every answer a second late: at the end the job's creation is under way when its
-        // time runs out, and the question about the job comes too late as well, or in time.
-        FaultCase{"SlowServer_AtTheEnd", {.slowSeconds = 1}, Sent::AtTheEnd, Outcome::NotPrintedOrUnknown,
-                  kLateAtTheEnd}),
+        // Every answer a second late: at the end too little time is left to create the job
+        // and settle it, so none is made; during the run the page prints.
+        FaultCase{"SlowServer_AtTheEnd", {.slowSeconds = 1}, Sent::AtTheEnd, Outcome::NotPrinted, kLateAtTheEnd},
+        FaultCase{"SlowServer_DuringTheRun", {.slowSeconds = 1}, Sent::DuringTheRun, Outcome::Printed}),
     CaseName());
 
 }  // namespace
