@@ -4,68 +4,80 @@
 // connections are forwarded byte for byte, both ways, to the server's own socket. The first
 // connection (the one that carries the job) has the fault:
 // - closed, at both ends, once a number of bytes of the requests has gone through, counted
-//   from the connection's start, from the start of the page's document (its Send-Document
-//   request) or from the document's end;
-// - the answers that follow the document held back for a while, then passed on.
+//   from the connection's start, from the start of the request that creates the job, from
+//   the start of the page's document (its Send-Document request) or from the document's end;
+// - the answers that follow one of those places held back for a while, then passed on.
 // Later connections (the program asking what became of the job) pass freely, or are closed
-// at once when the server is to be out of reach for them too.
+// at once when the server is to be out of reach for them too. A slow server is slow on every
+// connection: each answer comes that much later than the server gave it.
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "real_parts.h"
 #include "socket_listener.h"
 
-// Where the page's document lies in the bytes a client has sent so far. libcups sends a
+// Where the job's requests lie in the bytes a client has sent so far. libcups sends a
 // document in chunks and every other request with its length, so the document is the first
-// request with a chunked body; its end is known once its last (empty) chunk has come.
-struct DocumentPlace {
-  std::optional<std::size_t> start, end;
+// request with a chunked body; its end is known once its last (empty) chunk has come. The
+// job's creation is the first Create-Job request (its operation follows the IPP version).
+struct RequestPlaces {
+  std::optional<std::size_t> jobCreation, documentStart, documentEnd;
 };
 
-inline DocumentPlace FindDocument(std::string_view requests) {
+inline RequestPlaces FindRequests(std::string_view requests) {
   constexpr std::string_view kBlankLine = "\r\n\r\n", kLength = "\r\nContent-Length: ";
+  constexpr std::string_view kCreateJob("\x00\x05", 2);
+  RequestPlaces places;
   for (std::size_t at = 0;;) {
     std::size_t headersEnd = requests.find(kBlankLine, at);
-    if (headersEnd == std::string_view::npos) return {};
+    if (headersEnd == std::string_view::npos) return places;
     std::string_view headers = requests.substr(at, headersEnd + 2 - at);
     std::size_t body = headersEnd + kBlankLine.size();
     if (headers.find("\r\nTransfer-Encoding: chunked\r\n") != std::string_view::npos) {
-      DocumentPlace place{at, {}};
+      places.documentStart = at;
       for (std::size_t chunk = body;;) {
         std::size_t lineEnd = requests.find("\r\n", chunk);
-        if (lineEnd == std::string_view::npos) return place;
+        if (lineEnd == std::string_view::npos) return places;
         std::size_t size = std::strtoul(std::string(requests.substr(chunk, lineEnd - chunk)).c_str(), nullptr, 16);
         chunk = lineEnd + 2 + size + 2;  // the chunk's line, its bytes and their line end
         if (size == 0) {
-          if (chunk <= requests.size()) place.end = chunk;
-          return place;
+          if (chunk <= requests.size()) places.documentEnd = chunk;
+          return places;
         }
       }
     }
+    if (!places.jobCreation && body + 4 <= requests.size() && requests.substr(body + 2, 2) == kCreateJob) {
+      places.jobCreation = at;
+    }
     std::size_t length = headers.find(kLength);
-    if (length == std::string_view::npos) return {};
+    if (length == std::string_view::npos) return places;
     at = body + std::strtoul(std::string(headers.substr(length + kLength.size())).c_str(), nullptr, 10);
   }
 }
 
 class PrintProxy {
  public:
-  enum class Mark { ConnectionStart, DocumentStart, DocumentEnd };
+  enum class Mark { ConnectionStart, JobCreation, DocumentStart, DocumentEnd };
   struct Fault {
     std::optional<std::size_t> cutAfter = {};  // bytes of requests let through from `cutFrom`
     Mark cutFrom = Mark::ConnectionStart;
-    double holdSeconds = 0;               // how late the answers after the document come
+    double holdSeconds = 0;               // how late the answers after `holdFrom` come
+    Mark holdFrom = Mark::DocumentEnd;
     bool laterConnectionsClosed = false;  // the server out of reach after the first connection
+    double slowSeconds = 0;               // how late every answer comes, on every connection
   };
 
   PrintProxy(const real::TempDir& scratch, std::string server, Fault fault)
@@ -82,7 +94,7 @@ class PrintProxy {
   const std::string& Socket() const { return listener_->Path(); }
   int Connections() const { return connections_; }
   int OpenConnections() const { return open_; }
-  // The fault has struck: the connection was cut, or an answer is being held back.
+  // The fault has struck: the connection was cut, or an answer is being held back or slowed.
   bool Struck() const { return struck_; }
 
  private:
@@ -96,7 +108,7 @@ class PrintProxy {
     }
     ++open_;
     forwardings_.emplace_back([this, client, first] {
-      Forward(client, first ? fault_ : Fault{});
+      Forward(client, first ? fault_ : Fault{.slowSeconds = fault_.slowSeconds});
       --open_;
     });
   }
@@ -114,12 +126,13 @@ class PrintProxy {
     sockaddr_un address = SocketListener::Address(server_);
     std::string requests;  // every byte the client has sent
     std::size_t forwarded = 0;
-    std::string held;  // answers held back, passed on at `release`
-    std::optional<Clock::time_point> release;
+    // Answers held back, in order, each with the moment it is passed on.
+    std::deque<std::pair<Clock::time_point, std::string>> held;
+    std::optional<Clock::time_point> holdEnd;  // when the answers the fault holds back go on
     bool serverOpen = connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     // The server may end the connection while its answer is held: the client still gets it late.
     while (serverOpen || !held.empty()) {
-      int timeout = release ? MillisecondsUntil(*release) : -1;
+      int timeout = held.empty() ? -1 : MillisecondsUntil(held.front().first);
       pollfd waits[3] = {{client, POLLIN, 0}, {serverOpen ? server : -1, POLLIN, 0}, {listener_->StopFd(), POLLIN, 0}};
       if (poll(waits, 3, timeout) < 0 || waits[2].revents) break;
       char buffer[65536];
@@ -138,24 +151,33 @@ class PrintProxy {
       }
       if (waits[1].revents) {
         ssize_t got = read(server, buffer, sizeof buffer);
-        std::optional<std::size_t> documentEnd = FindDocument(requests).end;
         if (got <= 0) {
           serverOpen = false;
-        } else if (fault.holdSeconds > 0 && documentEnd && forwarded >= *documentEnd) {
-          if (!release) release = Clock::now() + std::chrono::milliseconds(static_cast<int>(fault.holdSeconds * 1000));
-          struck_ = true;
-          held.append(buffer, got);
-        } else if (!SendAll(client, std::string_view(buffer, got))) {
-          break;
+        } else {
+          Clock::time_point release = Clock::now() + Milliseconds(fault.slowSeconds);
+          if (fault.slowSeconds > 0) struck_ = true;
+          std::optional<std::size_t> holdFrom = MarkAt(fault.holdFrom, requests);
+          if (fault.holdSeconds > 0 && holdFrom && forwarded >= *holdFrom) {
+            if (!holdEnd) holdEnd = Clock::now() + Milliseconds(fault.holdSeconds);
+            struck_ = true;
+            release = std::max(release, *holdEnd);
+          }
+          if (!held.empty()) release = std::max(release, held.back().first);
+          held.emplace_back(release, std::string(buffer, got));
         }
       }
-      if (release && Clock::now() >= *release && !held.empty()) {
-        if (!SendAll(client, held)) break;
-        held.clear();
+      bool sent = true;
+      for (; sent && !held.empty() && held.front().first <= Clock::now(); held.pop_front()) {
+        sent = SendAll(client, held.front().second);
       }
+      if (!sent) break;
     }
     close(server);
     close(client);
+  }
+
+  static std::chrono::milliseconds Milliseconds(double seconds) {
+    return std::chrono::milliseconds(static_cast<int>(seconds * 1000));
   }
 
   static int MillisecondsUntil(Clock::time_point moment) {
@@ -163,13 +185,26 @@ class PrintProxy {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
   }
 
+  // Where a mark lies in the requests, once they have reached it.
+  static std::optional<std::size_t> MarkAt(Mark mark, std::string_view requests) {
+    RequestPlaces places = FindRequests(requests);
+    switch (mark) {
+      case Mark::ConnectionStart:
+        return 0;
+      case Mark::JobCreation:
+        return places.jobCreation;
+      case Mark::DocumentStart:
+        return places.documentStart;
+      case Mark::DocumentEnd:
+        return places.documentEnd;
+    }
+    return std::nullopt;
+  }
+
   // How many of the requests' bytes may go through before the connection is cut.
   static std::size_t CutAt(const Fault& fault, std::string_view requests) {
     if (!fault.cutAfter) return std::string_view::npos;
-    DocumentPlace document = FindDocument(requests);
-    std::optional<std::size_t> mark = fault.cutFrom == Mark::ConnectionStart ? 0
-                                      : fault.cutFrom == Mark::DocumentStart ? document.start
-                                                                             : document.end;
+    std::optional<std::size_t> mark = MarkAt(fault.cutFrom, requests);
     return mark ? *mark + *fault.cutAfter : std::string_view::npos;
   }
 

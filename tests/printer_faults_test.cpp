@@ -1,12 +1,15 @@
-// What the program says about a page when its connection to the print server breaks or the
+// What the program says about a page when its connection to the print server breaks or an
 // answer comes late: the page came out and nothing is said, or it did not, one line names
-// the cause, and no job of it is left on the server to print later. A proxy between the
-// program and a real cupsd (print_proxy.h) puts the fault on the job's connection; the page
-// goes out when the window closes right after the printed copy, or during the run, once the
-// printer page has been quiet for ten seconds.
+// the cause, and no job of it is left on the server to print later; or, when the server
+// could not be asked about the job, one line says so, and nothing is left there that can
+// print but a page the server already had. A proxy between the program and a real cupsd
+// (print_proxy.h) puts the fault on the job's connection; the page goes out when the window
+// closes right after the printed copy, or during the run, once the printer page has been
+// quiet for ten seconds.
 #include <unistd.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "cost_scenario.h"
 #include "platform/devices/cups_printer.h"
@@ -23,6 +26,8 @@ constexpr const char* kNotPrinted = "weldcalc: the page could not be printed: ";
 constexpr const char* kMaybeNotPrinted = "weldcalc: the page may not have been printed: ";
 constexpr const char* kNotAsked = ", and the print server could not be asked what became of the job";
 constexpr const char* kLost = "the connection to the print server was lost (";
+constexpr const char* kLateAtTheEnd = "the print server did not answer within 3 s of the program's end";
+constexpr const char* kLateInTheRun = "the print server did not answer within 30 s";
 // Late past the sheet's bound while the program runs, and so past the end's bound too.
 constexpr double kLateSeconds = CupsPrinter::kSheetSeconds + 5;
 
@@ -49,6 +54,18 @@ struct FaultCase {
   bool queuePaused = false;  // jobs wait on the server instead of printing
 };
 void PrintTo(const FaultCase& value, std::ostream* out) { *out << value.name; }
+
+// Whether every job the server still holds is without its document (lpstat's size 0): such a
+// job cannot print.
+bool NoJobCanPrint(const PrintServer& server) {
+  std::istringstream lines(server.Jobs());
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string job, user, size;
+    if (words >> job >> user >> size && size != "0") return false;
+  }
+  return true;
+}
 
 class PrinterFaultsTest : public ::testing::TestWithParam<FaultCase> {
  protected:
@@ -90,10 +107,13 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
   std::string log = window.Log();
   std::size_t lines = std::count(log.begin(), log.end(), '\n');
   if (fault.outcome == Outcome::Unknown) {
-    // Whether the page prints, and whether its job waits on the server, is not known.
     ASSERT_EQ(lines, 1u) << log;
     EXPECT_TRUE(log.starts_with(kMaybeNotPrinted + std::string(fault.cause))) << log;
     EXPECT_TRUE(log.ends_with(kNotAsked + std::string("\n"))) << log;
+    // Whether the page prints is not known; a job of it left waiting has no document.
+    EXPECT_TRUE(real::WaitUntil([&] { return NoJobCanPrint(server); }, 3 * real::kPatienceSeconds))
+        << "a job that can still print is left on the server:\n"
+        << server.Jobs();
     return;
   }
 
@@ -121,12 +141,17 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, PrinterFaultsTest,
     ::testing::Values(
-        // Cut on the way: before the job exists, when its document starts, in it, after it.
-        // Before the job, libcups may send a cut request again on a new connection, so the
-        // server stays out of reach: else the page comes out, nothing said, as it should.
-        FaultCase{"CutBeforeTheJob_AtTheEnd", {.cutAfter = 100, .laterConnectionsClosed = true}, Sent::AtTheEnd,
+        // Cut on the way: in finding the default printer (the head of its first request),
+        // in the request that creates the job, when its document starts, in it, after it.
+        // In finding the printer, libcups may send a cut request again on a new connection,
+        // so the server stays out of reach: else the page comes out, nothing said, as it should.
+        FaultCase{"CutInTheDefaultPrinterLookup_AtTheEnd", {.cutAfter = 100, .laterConnectionsClosed = true},
+                  Sent::AtTheEnd, Outcome::NotPrinted, kLost},
+        FaultCase{"CutInTheDefaultPrinterLookup_DuringTheRun", {.cutAfter = 100, .laterConnectionsClosed = true},
+                  Sent::DuringTheRun, Outcome::NotPrinted, kLost},
+        FaultCase{"CutInTheJobsCreation_AtTheEnd", {.cutAfter = 100, .cutFrom = Mark::JobCreation}, Sent::AtTheEnd,
                   Outcome::NotPrinted, kLost},
-        FaultCase{"CutBeforeTheJob_DuringTheRun", {.cutAfter = 100, .laterConnectionsClosed = true},
+        FaultCase{"CutInTheJobsCreation_DuringTheRun", {.cutAfter = 100, .cutFrom = Mark::JobCreation},
                   Sent::DuringTheRun, Outcome::NotPrinted, kLost},
         FaultCase{"CutAtTheDocumentsStart_AtTheEnd", {.cutAfter = 0, .cutFrom = Mark::DocumentStart}, Sent::AtTheEnd,
                   Outcome::NotPrinted, kLost},
@@ -140,6 +165,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::Either, kLost},
         FaultCase{"CutAfterTheDocument_DuringTheRun", {.cutAfter = 0, .cutFrom = Mark::DocumentEnd},
                   Sent::DuringTheRun, Outcome::Either, kLost},
+        // The answer to the job's creation late: the server has made the job, without its
+        // document, and the program never learns the job's number.
+        FaultCase{"LateJobCreation_AtTheEnd", {.holdSeconds = kLateSeconds, .holdFrom = Mark::JobCreation},
+                  Sent::AtTheEnd, Outcome::NotPrinted, kLateAtTheEnd},
+        FaultCase{"LateJobCreation_EndedWhileLate", {.holdSeconds = kLateSeconds, .holdFrom = Mark::JobCreation},
+                  Sent::DuringTheRunEnded, Outcome::NotPrinted, kLateAtTheEnd},
+        FaultCase{"LateJobCreation_DuringTheRun", {.holdSeconds = kLateSeconds, .holdFrom = Mark::JobCreation},
+                  Sent::DuringTheRun, Outcome::NotPrinted, kLateInTheRun},
         // The answer to the upload late: the server has the document and prints it, unless
         // its queue is paused.
         FaultCase{"LateAnswer_AtTheEnd", {.holdSeconds = kLateSeconds}, Sent::AtTheEnd, Outcome::Printed},
@@ -147,15 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::Printed},
         FaultCase{"LateAnswer_DuringTheRun", {.holdSeconds = kLateSeconds}, Sent::DuringTheRun, Outcome::Printed},
         FaultCase{"LateAnswerQueuePaused_AtTheEnd", {.holdSeconds = kLateSeconds}, Sent::AtTheEnd,
-                  Outcome::NotPrinted, "the print server did not answer within 3 s of the program's end", true},
+                  Outcome::NotPrinted, kLateAtTheEnd, true},
         FaultCase{"LateAnswerQueuePaused_DuringTheRun", {.holdSeconds = kLateSeconds}, Sent::DuringTheRun,
-                  Outcome::NotPrinted, "the print server did not answer within 30 s", true},
+                  Outcome::NotPrinted, kLateInTheRun, true},
         // The server out of reach for the question about the job.
         FaultCase{"CutInTheDocumentNotAsked_AtTheEnd",
                   {.cutAfter = 4000, .cutFrom = Mark::DocumentStart, .laterConnectionsClosed = true},
                   Sent::AtTheEnd, Outcome::Unknown, kLost},
         FaultCase{"LateAnswerNotAsked_AtTheEnd", {.holdSeconds = kLateSeconds, .laterConnectionsClosed = true},
-                  Sent::AtTheEnd, Outcome::Unknown, "the print server did not answer within 3 s of the program's end"}),
+                  Sent::AtTheEnd, Outcome::Unknown, kLateAtTheEnd},
+        FaultCase{"LateJobCreationNotAsked_AtTheEnd",
+                  {.holdSeconds = kLateSeconds, .holdFrom = Mark::JobCreation, .laterConnectionsClosed = true},
+                  Sent::AtTheEnd, Outcome::Unknown, kLateAtTheEnd},
+        // Every answer a second late: at the end too little time is left to create the job
+        // and settle it, so none is made; during the run the page prints.
+        FaultCase{"SlowServer_AtTheEnd", {.slowSeconds = 1}, Sent::AtTheEnd, Outcome::NotPrinted, kLateAtTheEnd},
+        FaultCase{"SlowServer_DuringTheRun", {.slowSeconds = 1}, Sent::DuringTheRun, Outcome::Printed}),
     CaseName());
 
 }  // namespace

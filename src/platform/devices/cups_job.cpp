@@ -1,6 +1,7 @@
 #include "platform/devices/cups_job.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,7 +12,9 @@
 
 #include "platform/devices/cups_connection.h"
 #include "platform/devices/cups_job_fate.h"
+#include "platform/devices/cups_job_requests.h"
 #include "platform/devices/cups_paper.h"
+#include "platform/devices/cups_request.h"
 #include "platform/png_file.h"
 #include "platform/stretched_image.h"
 
@@ -20,6 +23,10 @@ namespace {
 constexpr const char* kTitle = "Document";
 // The last part of a sheet's time, kept from the job's creation on to settle a job given up.
 constexpr double kSettleSeconds = 0.5;
+// The least time the answer to the job's creation is given: the server makes a job at once,
+// but answers no sooner than it has answered so far. A job that could not be answered in
+// time is not made, so that it is not left behind unsettled.
+constexpr double kCreationSeconds = 0.2;
 constexpr double kDotsPerInch = 300;
 constexpr double kMostDotsASide = 6000;  // A3 at 300 dots an inch; a larger medium gets fewer an inch
 constexpr double kHundredthsOfMmPerInch = 2540;
@@ -29,10 +36,6 @@ struct DestFree {
 };
 struct InfoFree {
   void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-struct OptionsFree {
-  int count = 0;
-  void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
 };
 
 // The sheet as a PNG, stretched over the paper's printable area when there is one.
@@ -51,50 +54,54 @@ std::vector<std::uint8_t> SheetPng(const PrinterSheet& sheet, const std::optiona
 
 }  // namespace
 
-JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const std::function<double()>& secondsLeft) {
+JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& time) {
   using Failure = JobOutcome::Failure;
-  CupsConnection http(secondsLeft);
+  CupsConnection http(time.secondsLeft);
   if (!http.get()) return {http.GaveUp() ? Failure::NoAnswer : Failure::Unreachable, CupsConnection::ServerAddress()};
   // Why a step failed: the wait given up, the connection broken, or the server's answer.
-  auto failed = [&](Failure answered) -> JobOutcome {
+  auto failed = [&](Failure answered, const std::string& detail) -> JobOutcome {
     if (http.GaveUp()) return {Failure::NoAnswer, {}};
     if (int error = http.Error()) return {Failure::ConnectionLost, std::strerror(error)};
-    return {answered, cupsLastErrorString()};
+    return {answered, detail};
+  };
+  // Why the job's own request was not taken: as above, or no answer came whole.
+  auto notTaken = [&](const Answer& answer) {
+    return answer.Came() ? failed(Failure::Refused, answer.Reason()) : failed(Failure::ConnectionLost, "no answer");
   };
 
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point asked = Clock::now();
   std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
-  if (!dest) return failed(Failure::NoDefaultPrinter);
+  if (!dest) return failed(Failure::NoDefaultPrinter, cupsLastErrorString());
+  const Clock::time_point found = Clock::now();
   std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http.get(), dest.get()));
-  if (!info) return failed(Failure::Refused);
+  if (!info) return failed(Failure::Refused, cupsLastErrorString());
+  const std::chrono::duration<double> slowestAnswer = std::max(found - asked, Clock::now() - found);
   const SheetPaper paper = ChoosePaper(http.get(), dest.get(), info.get());
   const std::vector<std::uint8_t> png = SheetPng(sheet, paper.size);
 
-  cups_option_t* rawOptions = nullptr;
-  int optionCount = cupsAddOption("print-scaling", "fit", 0, &rawOptions);
+  JobOptions options;
+  options.count = cupsAddOption("print-scaling", "fit", 0, &options.values);
   // The job goes on the paper the image was shaped for, whatever the server would choose.
-  optionCount = AddPaperOption(paper, optionCount, &rawOptions);
-  std::unique_ptr<cups_option_t, OptionsFree> options(rawOptions, OptionsFree{optionCount});
+  options.count = AddPaperOption(paper, options.count, &options.values);
 
+  const PrintQueue queue = QueueOf(*dest);
+  const std::string key = NewJobKey();
   http.KeepInReserve(kSettleSeconds);
-  int job = 0;
-  if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, kTitle, optionCount, options.get()) >
-          IPP_STATUS_OK_CONFLICTING ||
-      job <= 0) {
-    return failed(Failure::Refused);
+  if (!time.mayCreateJob(kSettleSeconds + std::max(kCreationSeconds, slowestAnswer.count()))) {
+    return {Failure::NoAnswer, {}};
   }
-  bool started = cupsStartDestDocument(http.get(), dest.get(), info.get(), job, kTitle, "image/png", optionCount,
-                                       options.get(), 1) == HTTP_STATUS_CONTINUE;
-  bool written = started && cupsWriteRequestData(http.get(), reinterpret_cast<const char*>(png.data()), png.size()) ==
-                                HTTP_STATUS_CONTINUE;
-  // After a lost or given-up connection the status is an earlier request's: only an answer
-  // read to its end on an unbroken connection tells that the server took the document.
-  bool accepted = written && cupsFinishDestDocument(http.get(), dest.get(), info.get()) <= IPP_STATUS_OK_CONFLICTING &&
-                  !http.GaveUp() && !http.Error() && httpGetState(http.get()) == HTTP_STATE_WAITING;
-  if (accepted) return {};
-  JobOutcome outcome = failed(Failure::Refused);
+  Answer created = Ask(http, queue, CreateJobRequest(queue, kTitle, options, key).get());
+  const int job = JobNumber(created);
+  // An answer without a job's number: the server made none.
+  if (created.Came() && job <= 0) return notTaken(created);
+  Answer taken;
+  if (job > 0) taken = Ask(http, queue, SendDocumentRequest(queue, job, kTitle, "image/png", options).get(), png);
+  if (taken.Successful()) return {};
+  JobOutcome outcome = notTaken(job > 0 ? taken : created);
   // The server drops a document whose upload ends unfinished.
   http.Close();
-  switch (SettleJob(*dest, job, secondsLeft)) {
+  switch (SettleJob(queue, job, key, time.secondsLeft)) {
     case JobFate::Printed:
       return {};
     case JobFate::NotPrinted:

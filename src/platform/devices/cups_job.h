@@ -3,9 +3,9 @@
 // of its own: the sheet's image stretched over the printable area of the paper chosen for
 // the destination (see cups_paper.h), sent as a PNG that the printer fits to that area.
 // libcups waits for the server in short steps, so the job is given up before its time is
-// over. A job the server created and did not take whole (the connection lost, or the answer
-// late) is settled on a new connection in the last part of the time: printed after all, or
-// cancelled.
+// over. A job that the server may have created and has not taken whole (the connection
+// lost, or an answer late, even the one to its creation) is settled on a new connection in
+// the last part of the time: printed after all, or cancelled.
 #include <functional>
 #include <string>
 
@@ -14,10 +14,19 @@
 struct JobOutcome {
   enum class Failure { None, Unreachable, NoDefaultPrinter, Refused, NoAnswer, ConnectionLost };
   Failure failure = Failure::None;
-  std::string detail;  // the server's address, or libcups's or the system's words
+  std::string detail;  // the server's address, or libcups's, the server's or the system's words
   bool jobLeft = false;  // the server could not be asked about the job: it may still print
 };
 
-// `secondsLeft` is asked before connecting and at every step of a wait; the job is done
-// before it reaches 0, given up with Failure::NoAnswer when it runs out.
-JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const std::function<double()>& secondsLeft);
+// The time a sheet has, as whoever sends it keeps it.
+struct SheetTime {
+  // The seconds left, asked before connecting and at every step of a wait: the job is done
+  // before they run out, and given up with Failure::NoAnswer when they do.
+  std::function<double()> secondsLeft;
+  // Asked right before the request that creates the job, with the seconds the job needs from
+  // then on: whether they are left. From a yes on, the server may hold a job of the sheet's
+  // until the outcome is known.
+  std::function<bool(double seconds)> mayCreateJob;
+};
+
+JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& time);

@@ -1,51 +1,24 @@
 #include "platform/devices/cups_job_fate.h"
 
-#include <memory>
+#include <optional>
+#include <string_view>
 
 #include "platform/devices/cups_connection.h"
 
 namespace {
 
-struct IppDelete {
-  void operator()(ipp_t* ipp) const { ippDelete(ipp); }
-};
-using Ipp = std::unique_ptr<ipp_t, IppDelete>;
-
-// A request about the job on the destination's queue.
-Ipp JobRequest(ipp_op_t operation, const cups_dest_t& dest, int job) {
-  Ipp request(ippNewRequest(operation));
-  const char* printer = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printer ? printer : "");
-  ippAddInteger(request.get(), IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  return request;
-}
-
-// The server's answer, or null when none came. (cupsLastError is no guide here: a request
-// that got no answer leaves the status of the one before.) Sent without waiting for a
-// "100 Continue", which libcups's own requests wait a second for, past the connection's steps.
-Ipp Ask(http_t* http, const Ipp& request) {
-  httpClearFields(http);
-  httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-  httpSetLength(http, ippLength(request.get()));
-  if (httpPost(http, "/") != 0) return nullptr;
-  ipp_state_t state = IPP_STATE_IDLE;
-  while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR) state = ippWrite(http, request.get());
-  return Ipp(state == IPP_STATE_DATA ? cupsGetResponse(http, "/") : nullptr);
-}
-
 enum class State { Printed, Ended, Waiting, Unknown };
 
-State JobState(http_t* http, const cups_dest_t& dest, int job) {
-  Ipp request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, dest, job);
+State JobState(CupsConnection& connection, const PrintQueue& queue, int job) {
+  Ipp request = JobRequest(IPP_OP_GET_JOB_ATTRIBUTES, queue, job);
   static const char* const kWanted[] = {"job-state", "number-of-documents"};
   ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
-  Ipp answer = Ask(http, request);
-  if (!answer) return State::Unknown;
-  if (ippGetStatusCode(answer.get()) == IPP_STATUS_ERROR_NOT_FOUND) return State::Ended;
-  ipp_attribute_t* state = ippFindAttribute(answer.get(), "job-state", IPP_TAG_ENUM);
-  if (ippGetStatusCode(answer.get()) > IPP_STATUS_OK_CONFLICTING || !state) return State::Unknown;
-  ipp_attribute_t* documents = ippFindAttribute(answer.get(), "number-of-documents", IPP_TAG_INTEGER);
+  Answer answer = Ask(connection, queue, request.get());
+  if (!answer.ipp) return State::Unknown;
+  if (ippGetStatusCode(answer.ipp.get()) == IPP_STATUS_ERROR_NOT_FOUND) return State::Ended;
+  ipp_attribute_t* state = ippFindAttribute(answer.ipp.get(), "job-state", IPP_TAG_ENUM);
+  if (!answer.Successful() || !state) return State::Unknown;
+  ipp_attribute_t* documents = ippFindAttribute(answer.ipp.get(), "number-of-documents", IPP_TAG_INTEGER);
   switch (static_cast<ipp_jstate_t>(ippGetInteger(state, 0))) {
     case IPP_JSTATE_PROCESSING:
       return State::Printed;
@@ -60,14 +33,52 @@ State JobState(http_t* http, const cups_dest_t& dest, int job) {
   }
 }
 
+// The number of this user's unfinished job on the queue that carries the key; 0 when there
+// is none, nothing when the server could not be asked. A job found this way never got its
+// document, so it cannot have completed: one that has ended is no longer in the list.
+std::optional<int> FindJob(CupsConnection& connection, const PrintQueue& queue, const std::string& key) {
+  Ipp request = QueueRequest(IPP_OP_GET_JOBS, queue);
+  ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+  ippAddBoolean(request.get(), IPP_TAG_OPERATION, "my-jobs", 1);
+  static const char* const kWanted[] = {"job-id", "job-uuid"};
+  ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, kWanted);
+  Answer answer = Ask(connection, queue, request.get());
+  if (!answer.Successful()) return std::nullopt;
+  // Each job's attributes, in any order, end where a separator (no name) or the answer does.
+  int job = 0;
+  bool marked = false;
+  for (ipp_attribute_t* attribute = ippFirstAttribute(answer.ipp.get());;
+       attribute = ippNextAttribute(answer.ipp.get())) {
+    const char* name = attribute ? ippGetName(attribute) : nullptr;
+    if (!name) {
+      if (marked && job > 0) return job;
+      if (!attribute) return 0;
+      job = 0;
+      marked = false;
+    } else if (std::string_view(name) == "job-id") {
+      job = ippGetInteger(attribute, 0);
+    } else if (std::string_view(name) == "job-uuid") {
+      const char* value = ippGetString(attribute, 0, nullptr);
+      marked = value && key == value;
+    }
+  }
+}
+
 }  // namespace
 
-JobFate SettleJob(const cups_dest_t& dest, int job, const std::function<double()>& secondsLeft) {
+JobFate SettleJob(const PrintQueue& queue, int job, const std::string& key,
+                  const std::function<double()>& secondsLeft) {
   CupsConnection connection(secondsLeft);
+  if (job == 0) {
+    std::optional<int> found = FindJob(connection, queue, key);
+    if (!found) return JobFate::Unknown;
+    if (*found == 0) return JobFate::NotPrinted;
+    job = *found;
+  }
   // A job that moves on between the question and the cancel (it started printing, or ended)
   // is asked about again.
   for (int asked = 0; asked < 3 && connection.get(); ++asked) {
-    switch (JobState(connection.get(), dest, job)) {
+    switch (JobState(connection, queue, job)) {
       case State::Printed:
         return JobFate::Printed;
       case State::Ended:
@@ -77,9 +88,9 @@ JobFate SettleJob(const cups_dest_t& dest, int job, const std::function<double()
       case State::Waiting:
         break;
     }
-    Ipp answer = Ask(connection.get(), JobRequest(IPP_OP_CANCEL_JOB, dest, job));
-    if (!answer) return JobFate::Unknown;
-    if (ippGetStatusCode(answer.get()) <= IPP_STATUS_OK_CONFLICTING) return JobFate::NotPrinted;
+    Answer cancelled = Ask(connection, queue, JobRequest(IPP_OP_CANCEL_JOB, queue, job).get());
+    if (!cancelled.ipp) return JobFate::Unknown;
+    if (cancelled.Successful()) return JobFate::NotPrinted;
   }
   return JobFate::Unknown;
 }

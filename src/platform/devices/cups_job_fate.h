@@ -1,15 +1,19 @@
 #pragma once
-// What became of a job that the program gave up on, or lost its connection to, after the
-// server had created it; asked on a connection of its own, within the time left. A job that
-// has not printed is cancelled, so that it cannot come out later by surprise.
+// What became of a job that the program gave up on, or lost its connection to, after asking
+// the server to create it; asked on a connection of its own, within the time left. A job
+// that has not printed is cancelled, so that it cannot come out later by surprise.
 #include <functional>
+#include <string>
 
-#include <cups/cups.h>
+#include "platform/devices/cups_request.h"
 
 enum class JobFate {
   Printed,     // printing, or completed with its document
-  NotPrinted,  // cancelled now, or ended without printing: nothing of it is left to print
+  NotPrinted,  // cancelled now, ended without printing, or never made: nothing of it can print
   Unknown,     // the server could not be asked, or the job not cancelled
 };
 
-JobFate SettleJob(const cups_dest_t& dest, int job, const std::function<double()>& secondsLeft);
+// The job is known by its number once the server has answered its creation (`job`), else
+// (0) by the key that its creation request carried as its job-uuid, unique to it: it is then
+// looked for among this user's jobs on the queue, so that no other job is touched.
+JobFate SettleJob(const PrintQueue& queue, int job, const std::string& key, const std::function<double()>& secondsLeft);

@@ -60,6 +60,7 @@ struct CupsPrinter::Queue {
   std::condition_variable changed;
   std::deque<PrinterSheet> waiting;
   bool sending = false;          // a sheet is on its way to the server
+  bool jobMayExist = false;      // the server may hold a job of the sheet on its way, not yet settled
   bool sendingReported = false;  // Finish has written its line: the thread must not write another
   std::optional<Moment> end;     // set by Finish: when the sheets still waiting are given up
   bool threadEnded = false;
@@ -97,9 +98,14 @@ void CupsPrinter::Finish() {
   queue_->end = After(kEndSeconds);
   queue_->changed.notify_all();
   queue_->changed.wait_until(lock, *queue_->end, [&] { return queue_->waiting.empty() && !queue_->sending; });
-  // One line a sheet, in the sheets' order: the one on its way first.
+  // One line a sheet, in the sheets' order: the one on its way first. Its job, if the server
+  // may have made one, is not settled yet: the line must hold whatever the thread learns later.
   if (queue_->sending) {
-    Report(kLateAtTheEnd);
+    if (queue_->jobMayExist) {
+      ReportUnsettled(kLateAtTheEnd);
+    } else {
+      Report(kLateAtTheEnd);
+    }
     queue_->sendingReported = true;
   }
   for (std::size_t i = 0; i < queue_->waiting.size(); ++i) Report(kLateAtTheEnd);
@@ -114,13 +120,26 @@ void CupsPrinter::Run(std::shared_ptr<Queue> queue) {
     PrinterSheet sheet = std::move(queue->waiting.front());
     queue->waiting.pop_front();
     queue->sending = true;
+    queue->jobMayExist = false;
     const Moment sheetEnd = After(kSheetSeconds);
-    lock.unlock();
-    JobOutcome outcome = PrintOnDefaultPrinter(sheet, [&] {
-      std::lock_guard guard(queue->mutex);
+    // Asked with the queue's lock held.
+    auto secondsLeft = [&] {
       Moment giveUp = queue->end ? std::min(sheetEnd, *queue->end) : sheetEnd;
       return Seconds(giveUp - Now()).count();
-    });
+    };
+    lock.unlock();
+    JobOutcome outcome = PrintOnDefaultPrinter(
+        sheet, {[&] {
+                  std::lock_guard guard(queue->mutex);
+                  return secondsLeft();
+                },
+                // Decided together with Finish's line: once that is written, no job is made.
+                [&](double seconds) {
+                  std::lock_guard guard(queue->mutex);
+                  if (queue->sendingReported || secondsLeft() < seconds) return false;
+                  queue->jobMayExist = true;
+                  return true;
+                }});
     lock.lock();
     queue->sending = false;
     if (outcome.failure != JobOutcome::Failure::None && !queue->sendingReported) {

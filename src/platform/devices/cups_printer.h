@@ -27,7 +27,9 @@ class CupsPrinter final : public PageSink {
 
   // At the program's end, once no more sheets come: gives the sheets still waiting up to
   // kEndSeconds to reach the print server, writes one line for each that did not, and
-  // returns, even while a libcups call is stuck.
+  // returns, even while a libcups call is stuck. The line of a sheet still on its way holds
+  // whatever the thread learns later: the page may not have been printed once the server may
+  // hold a job of it, else it could not be (and no job of it is made after the line).
   void Finish();
 
  private:
