@@ -83,9 +83,10 @@ class PrintServer {
                                              root_ + "/cups-files.conf"},
                     real::EnvironmentChanges{}, root_ + "/cupsd.out");
     // lpstat -r ends with 0 also while the scheduler is not running yet: read what it says.
-    real::WaitUntil([this] { return Client("lpstat -r").output == "scheduler is running\n"; });
+    bool running = real::WaitUntil([this] { return Client("lpstat -r").output == "scheduler is running\n"; });
     // TitlePref names the PDF after the job's title.
-    queueMade_ = Client("lpadmin -p " + queue_ + " -v cups-pdf:/" + queue_ + " -E -P " + driver +
+    queueMade_ = running &&
+                 Client("lpadmin -p " + queue_ + " -v cups-pdf:/" + queue_ + " -E -P " + driver +
                         " -o printer-is-shared=no -o TitlePref=1")
                          .status == 0 &&
                  Client("lpadmin -d " + queue_).status == 0;

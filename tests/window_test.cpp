@@ -104,10 +104,8 @@ TEST_F(WindowTest, StaysAtTheScreensSizeWhenResized) {
 TEST_F(WindowTest, TakesTheScreensSizeWhenTheKeysComeAllAtOnce) {
   const std::string keys = "4 Return 1 Return 1 Return n Return";
   window_->Xdotool("key --delay 0 " + keys);
-  for (int tries = 0; tries < 100; ++tries) {
-    if (window_->Geometry().find("Geometry: 640x400") != std::string::npos) break;
-    real::Pause(0.1);
-  }
+  EXPECT_TRUE(real::WaitUntil([&] { return window_->Geometry().find("Geometry: 640x400") != std::string::npos; }))
+      << window_->Geometry();
   real::PixelDifference difference = window_->WaitUntilShowing(RunHeadless(HeadlessKeys(keys)).screen);
   EXPECT_TRUE(difference.sameSize && difference.differing == 0) << difference;
 }
