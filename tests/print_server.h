@@ -108,7 +108,11 @@ class PrintServer {
   real::CommandResult Client(const std::string& command) const {
     std::string unset, set;  // env takes its options before the variables it sets
     for (const auto& [name, value] : ClientEnvironment()) {
-      (value ? set : unset) += value ? name + "=" + *value + " " : "-u " + name + " ";
+      if (value) {
+        set += name + "=" + *value + " ";
+      } else {
+        unset += "-u " + name + " ";
+      }
     }
     return real::RunCommand("env " + unset + set + command);
   }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "cost_scenario.h"
 #include "platform/printer_page.h"
@@ -33,11 +34,16 @@ std::vector<std::string> Lines(const std::string& log) {
   return lines;
 }
 
-// A field of a PDF's document information ("Subject"), as pdfinfo gives it; empty where it has none.
-std::string InfoField(const std::string& pdf, const std::string& field) {
-  std::istringstream info(RunCommand("pdfinfo " + pdf).output);
+// Fields of what pdfinfo says of a PDF, by their names.
+using InfoFields = std::map<std::string, std::string>;
+
+// A field of what pdfinfo says of a PDF ("Pages", "Subject"); empty where it has none.
+std::string InfoField(const std::string& pdfinfo, const std::string& field) {
+  std::istringstream info(pdfinfo);
   for (std::string line; std::getline(info, line);) {
-    if (line.rfind(field + ":", 0) == 0) return line.substr(line.find_first_not_of(' ', field.size() + 1));
+    if (line.rfind(field + ":", 0) != 0) continue;
+    std::size_t value = line.find_first_not_of(' ', field.size() + 1);
+    return value == std::string::npos ? "" : line.substr(value);
   }
   return "";
 }
@@ -64,23 +70,24 @@ class PrinterTest : public ::testing::Test {
   }
 
   // The one PDF printed: one page of the queue's page size `paper`, whose image is the sheet
-  // stretched over that page size's printable area (`covers`), or fitted to it unstretched.
-  void ExpectPrintedSheet(const PrintServer& server, const std::string& paper, bool covers = true) {
+  // stretched over that page size's printable area (`covers`), or fitted to it unstretched;
+  // its document information holds `fields`.
+  void ExpectPrintedSheet(const PrintServer& server, const std::string& paper, bool covers = true,
+                          const InfoFields& fields = {}) {
     std::optional<PrintServer::PageSize> expected = server.DescribedPageSize(paper);
     ASSERT_TRUE(expected) << "no page size " << paper << " in the queue's description";
     std::vector<std::string> files = server.PrintedFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(std::filesystem::path(files[0]).filename().string().rfind("Document", 0), 0u) << files[0];
-    real::CommandResult info = RunCommand("pdfinfo " + files[0]);
-    EXPECT_NE(info.output.find("Pages:           1\n"), std::string::npos) << info.output;
+    const std::string info = RunCommand("pdfinfo " + files[0]).output;
+    EXPECT_EQ(InfoField(info, "Pages"), "1") << info;
+    for (const auto& [field, value] : fields) EXPECT_EQ(InfoField(info, field), value) << info;
 
     // On the paper chosen, upright.
     PageArea page;
-    std::size_t at = info.output.find("Page size:");
-    ASSERT_NE(at, std::string::npos) << info.output;
-    ASSERT_EQ(std::sscanf(info.output.c_str() + at, "Page size: %lf x %lf", &page.right, &page.top), 2);
-    EXPECT_NEAR(page.right, expected->sheet.right, 1.0) << info.output;
-    EXPECT_NEAR(page.top, expected->sheet.top, 1.0) << info.output;
+    ASSERT_EQ(std::sscanf(InfoField(info, "Page size").c_str(), "%lf x %lf", &page.right, &page.top), 2) << info;
+    EXPECT_NEAR(page.right, expected->sheet.right, 1.0) << info;
+    EXPECT_NEAR(page.top, expected->sheet.top, 1.0) << info;
 
     // Covers the printable area, within a point on every side; or, stretched for no paper,
     // lies within it and reaches two opposite sides.
@@ -183,13 +190,9 @@ TEST_P(PaperTest, SendsThePendingPageWhenTheWindowIsClosed) {
   ASSERT_EQ(window.WaitUntilShowing(expected_.screen).differing, 0);
   ASSERT_EQ(window.Close().status, 0);
   EXPECT_EQ(window.Program().WaitExit(), std::optional<int>(0)) << window.Log();
-  ExpectPrintedSheet(server, row.paper, row.covers);
-  if (row.driver.traysAndTypes) {
-    std::vector<std::string> files = server.PrintedFiles();
-    ASSERT_EQ(files.size(), 1u);
-    EXPECT_EQ(InfoField(files[0], "Subject"), row.tray);
-    EXPECT_EQ(InfoField(files[0], "Keywords"), row.type);
-  }
+  // The driver's trays and media types write the ones chosen into the PDF.
+  ExpectPrintedSheet(server, row.paper, row.covers,
+                     row.driver.traysAndTypes ? InfoFields{{"Subject", row.tray}, {"Keywords", row.type}} : InfoFields{});
   EXPECT_EQ(window.Log(), "");
 }
 
