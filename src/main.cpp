@@ -9,14 +9,14 @@
 
 #include "app/program.h"
 #include "platform/clock.h"
-#include "platform/devices/cups_printer.h"
-#include "platform/devices/end_signals.h"
+#include "platform/devices/printer/cups_printer.h"
+#include "platform/devices/window/end_signals.h"
 #include "platform/devices/openal_tone.h"
-#include "platform/devices/printer_sender.h"
-#include "platform/devices/screen_window.h"
-#include "platform/devices/window_waker.h"
-#include "platform/devices/window_watch.h"
-#include "platform/devices/x11_window.h"
+#include "platform/devices/printer/printer_sender.h"
+#include "platform/devices/window/screen_window.h"
+#include "platform/devices/window/window_waker.h"
+#include "platform/devices/window/window_watch.h"
+#include "platform/devices/window/x11_window.h"
 #include "platform/runtime.h"
 
 int main() {

@@ -29,7 +29,7 @@
 #include "real_parts.h"
 #include "socket_listener.h"
 
-// Where the job's requests lie in the bytes a client has sent so far. libcups sends a
+// Where the job's requests lie in the bytes a client has sent so far. The program sends a
 // document in chunks and every other request with its length, so the document is the first
 // request with a chunked body; its end is known once its last (empty) chunk has come. The
 // job's creation is the first Create-Job request (its operation follows the IPP version).

@@ -122,16 +122,18 @@ class PrintServer {
     return Client("lpstat -W " + which + " -o").output;
   }
 
-  // The PDFs written once no job is left, within a bounded wait.
+  // The PDFs written once no job is left, within a bounded wait; a wait that ends with none,
+  // or with jobs still there, fails the test.
   std::vector<std::string> PrintedFiles() const {
     std::vector<std::string> files;
-    real::WaitUntil(
+    const bool done = real::WaitUntil(
         [&] {
           files.clear();
           for (const auto& entry : std::filesystem::directory_iterator(PdfFolder())) files.push_back(entry.path());
           return !files.empty() && Client("lpstat -o").output.empty();
         },
         3 * real::kPatienceSeconds);
+    EXPECT_TRUE(done) << files.size() << " PDF(s) came out; jobs left on the server:\n" << Jobs();
     return files;
   }
 

@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "cost_scenario.h"
-#include "platform/devices/cups_printer.h"
+#include "platform/devices/printer/cups_printer.h"
 #include "print_proxy.h"
 #include "print_server.h"
 #include "real_parts.h"

@@ -1,4 +1,4 @@
-#include "platform/devices/x11_window.h"
+#include "platform/devices/window/x11_window.h"
 
 #include <GL/glx.h>
 #include <X11/Xutil.h>

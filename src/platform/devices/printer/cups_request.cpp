@@ -1,4 +1,4 @@
-#include "platform/devices/cups_request.h"
+#include "platform/devices/printer/cups_request.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/devices/cups_printer.h"
+#include "platform/devices/printer/cups_printer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <optional>
 
-#include "platform/devices/cups_job.h"
+#include "platform/devices/printer/cups_job.h"
 
 namespace {
 

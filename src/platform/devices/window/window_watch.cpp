@@ -1,8 +1,8 @@
-#include "platform/devices/window_watch.h"
+#include "platform/devices/window/window_watch.h"
 
 #include <X11/Xlib.h>
 
-#include "platform/devices/x11_window.h"
+#include "platform/devices/window/x11_window.h"
 
 WindowWatch::~WindowWatch() {
   if (connection_) XCloseDisplay(connection_);

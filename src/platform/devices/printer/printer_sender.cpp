@@ -1,4 +1,4 @@
-#include "platform/devices/printer_sender.h"
+#include "platform/devices/printer/printer_sender.h"
 
 #include <chrono>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "platform/devices/screen_window.h"
+#include "platform/devices/window/screen_window.h"
 
 #include <poll.h>
 
@@ -9,9 +9,9 @@
 #define GL_GLEXT_PROTOTYPES  // glWindowPos2i
 #include <GL/freeglut.h>
 
-#include "platform/devices/end_signals.h"
-#include "platform/devices/window_keys.h"
-#include "platform/devices/x11_window.h"
+#include "platform/devices/window/end_signals.h"
+#include "platform/devices/window/window_keys.h"
+#include "platform/devices/window/x11_window.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/devices/end_signals.h"
+#include "platform/devices/window/end_signals.h"
 
 #include <signal.h>
 #include <sys/signalfd.h>

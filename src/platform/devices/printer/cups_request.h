@@ -11,7 +11,7 @@
 
 #include <cups/cups.h>
 
-#include "platform/devices/cups_connection.h"
+#include "platform/devices/printer/cups_connection.h"
 
 struct IppDelete {
   void operator()(ipp_t* ipp) const { ippDelete(ipp); }

@@ -1,4 +1,4 @@
-#include "platform/devices/cups_job.h"
+#include "platform/devices/printer/cups_job.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,11 +10,11 @@
 
 #include <cups/cups.h>
 
-#include "platform/devices/cups_connection.h"
-#include "platform/devices/cups_job_fate.h"
-#include "platform/devices/cups_job_requests.h"
-#include "platform/devices/cups_paper.h"
-#include "platform/devices/cups_request.h"
+#include "platform/devices/printer/cups_connection.h"
+#include "platform/devices/printer/cups_job_fate.h"
+#include "platform/devices/printer/cups_job_requests.h"
+#include "platform/devices/printer/cups_paper.h"
+#include "platform/devices/printer/cups_request.h"
 #include "platform/png_file.h"
 #include "platform/stretched_image.h"
 
@@ -86,12 +86,12 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& tim
   options.count = AddPaperOption(paper, options.count, &options.values);
 
   const PrintQueue queue = QueueOf(*dest);
-  const std::string key = NewJobKey();
+  const std::string uuid = NewJobUuid();
   http.KeepInReserve(kSettleSeconds);
   if (!time.mayCreateJob(kSettleSeconds + std::max(kCreationSeconds, slowestAnswer.count()))) {
     return {Failure::NoAnswer, {}};
   }
-  Answer created = Ask(http, queue, CreateJobRequest(queue, kTitle, options, key).get());
+  Answer created = Ask(http, queue, CreateJobRequest(queue, kTitle, options, uuid).get());
   const int job = JobNumber(created);
   // An answer without a job's number: the server made none.
   if (created.Came() && job <= 0) return notTaken(created);
@@ -101,7 +101,7 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& tim
   JobOutcome outcome = notTaken(job > 0 ? taken : created);
   // The server drops a document whose upload ends unfinished.
   http.Close();
-  switch (SettleJob(queue, job, key, time.secondsLeft)) {
+  switch (SettleJob(queue, job, uuid, time.secondsLeft)) {
     case JobFate::Printed:
       return {};
     case JobFate::NotPrinted:

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/devices/cups_request.h"
+#include "platform/devices/printer/cups_request.h"
 
 enum class JobFate {
   Printed,     // printing, or completed with its document
@@ -14,6 +14,6 @@ enum class JobFate {
 };
 
 // The job is known by its number once the server has answered its creation (`job`), else
-// (0) by the key that its creation request carried as its job-uuid, unique to it: it is then
+// (0) by the UUID that its creation request carried as its job-uuid, unique to it: it is then
 // looked for among this user's jobs on the queue, so that no other job is touched.
-JobFate SettleJob(const PrintQueue& queue, int job, const std::string& key, const std::function<double()>& secondsLeft);
+JobFate SettleJob(const PrintQueue& queue, int job, const std::string& uuid, const std::function<double()>& secondsLeft);

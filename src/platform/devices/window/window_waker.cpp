@@ -1,4 +1,4 @@
-#include "platform/devices/window_waker.h"
+#include "platform/devices/window/window_waker.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>

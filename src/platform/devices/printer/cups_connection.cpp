@@ -1,4 +1,4 @@
-#include "platform/devices/cups_connection.h"
+#include "platform/devices/printer/cups_connection.h"
 
 #include <utility>
 

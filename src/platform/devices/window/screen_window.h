@@ -5,8 +5,8 @@
 // waker), the watch or an ending signal has something for it, and redraws only when woken.
 #include <atomic>
 
-#include "platform/devices/window_waker.h"
-#include "platform/devices/window_watch.h"
+#include "platform/devices/window/window_waker.h"
+#include "platform/devices/window/window_watch.h"
 #include "platform/runtime.h"
 #include "platform/shown_frame.h"
 

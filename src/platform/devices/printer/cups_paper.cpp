@@ -1,4 +1,4 @@
-#include "platform/devices/cups_paper.h"
+#include "platform/devices/printer/cups_paper.h"
 
 #include <strings.h>
 
@@ -120,7 +120,10 @@ SheetPaper ChoosePaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   SheetPaper paper;
   bool unknownWord = false;
   for (const std::string& word : MediaWords(chosen)) {
-    if (!paper.size && (paper.size = PaperNamed(word, http, dest, info))) continue;
+    if (!paper.size) {
+      paper.size = PaperNamed(word, http, dest, info);
+      if (paper.size) continue;
+    }
     if (std::optional<std::string> source = ValueNamed(word, sources); source && paper.source.empty()) {
       paper.source = *source;
     } else if (std::optional<std::string> type = ValueNamed(word, types); type && paper.type.empty()) {

@@ -1,4 +1,4 @@
-#include "platform/devices/window_keys.h"
+#include "platform/devices/window/window_keys.h"
 
 #include <GL/freeglut.h>
 

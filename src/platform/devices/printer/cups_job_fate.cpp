@@ -1,9 +1,9 @@
-#include "platform/devices/cups_job_fate.h"
+#include "platform/devices/printer/cups_job_fate.h"
 
 #include <optional>
 #include <string_view>
 
-#include "platform/devices/cups_connection.h"
+#include "platform/devices/printer/cups_connection.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ State JobState(CupsConnection& connection, const PrintQueue& queue, int job) {
   }
 }
 
-// The number of this user's unfinished job on the queue that carries the key; 0 when there
+// The number of this user's unfinished job on the queue that carries the UUID; 0 when there
 // is none, nothing when the server could not be asked. A job found this way never got its
 // document, so it cannot have completed: one that has ended is no longer in the list.
-std::optional<int> FindJob(CupsConnection& connection, const PrintQueue& queue, const std::string& key) {
+std::optional<int> FindJob(CupsConnection& connection, const PrintQueue& queue, const std::string& uuid) {
   Ipp request = QueueRequest(IPP_OP_GET_JOBS, queue);
   ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
   ippAddBoolean(request.get(), IPP_TAG_OPERATION, "my-jobs", 1);
@@ -59,18 +59,18 @@ std::optional<int> FindJob(CupsConnection& connection, const PrintQueue& queue, 
       job = ippGetInteger(attribute, 0);
     } else if (std::string_view(name) == "job-uuid") {
       const char* value = ippGetString(attribute, 0, nullptr);
-      marked = value && key == value;
+      marked = value && uuid == value;
     }
   }
 }
 
 }  // namespace
 
-JobFate SettleJob(const PrintQueue& queue, int job, const std::string& key,
+JobFate SettleJob(const PrintQueue& queue, int job, const std::string& uuid,
                   const std::function<double()>& secondsLeft) {
   CupsConnection connection(secondsLeft);
   if (job == 0) {
-    std::optional<int> found = FindJob(connection, queue, key);
+    std::optional<int> found = FindJob(connection, queue, uuid);
     if (!found) return JobFate::Unknown;
     if (*found == 0) return JobFate::NotPrinted;
     job = *found;
