@@ -2,12 +2,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr double kWaitStepSeconds = 0.1;
-
-}  // namespace
-
 CupsConnection::CupsConnection(std::function<double()> secondsLeft) : secondsLeft_(std::move(secondsLeft)) {
   int connectMs = static_cast<int>(SecondsLeft() * 1000);
   if (connectMs <= 0) {

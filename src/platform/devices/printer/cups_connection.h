@@ -9,6 +9,9 @@
 
 class CupsConnection {
  public:
+  // How long libcups waits before it asks again: each wait ends up to a step before its time.
+  static constexpr double kWaitStepSeconds = 0.1;
+
   // Connects within the time `secondsLeft` gives; it is asked again at every step of a wait.
   explicit CupsConnection(std::function<double()> secondsLeft);
   ~CupsConnection() { Close(); }

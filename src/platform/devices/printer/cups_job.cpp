@@ -21,8 +21,11 @@
 namespace {
 
 constexpr const char* kTitle = "Document";
-// The last part of a sheet's time, kept from the job's creation on to settle a job given up.
-constexpr double kSettleSeconds = 0.5;
+// The last part of a sheet's time, kept from the job's creation on to settle a job given up,
+// is at least this, and at least what a settling can take: a connection and up to three
+// answers (find the job, ask its state, cancel it), none quicker than the slowest so far.
+constexpr double kLeastSettleSeconds = 0.5;
+constexpr double kSettleAnswers = 4;
 // The least time the answer to the job's creation is given: the server makes a job at once,
 // but answers no sooner than it has answered so far. A job that could not be answered in
 // time is not made, so that it is not left behind unsettled.
@@ -87,8 +90,12 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& tim
 
   const PrintQueue queue = QueueOf(*dest);
   const std::string uuid = NewJobUuid();
-  http.KeepInReserve(kSettleSeconds);
-  if (!time.mayCreateJob(kSettleSeconds + std::max(kCreationSeconds, slowestAnswer.count()))) {
+  // The settling's waits, like the creation's, end a step before their time.
+  const double settleSeconds = std::max(kLeastSettleSeconds, kSettleAnswers * slowestAnswer.count()) +
+                               CupsConnection::kWaitStepSeconds;
+  http.KeepInReserve(settleSeconds);
+  if (!time.mayCreateJob(settleSeconds + CupsConnection::kWaitStepSeconds +
+                         std::max(kCreationSeconds, slowestAnswer.count()))) {
     return {Failure::NoAnswer, {}};
   }
   Answer created = Ask(http, queue, CreateJobRequest(queue, kTitle, options, uuid).get());
