@@ -114,11 +114,10 @@ std::optional<cups_size_t> DescribedDefault(http_t* http, cups_dest_t* dest, cup
   return paper;
 }
 
-// The paper the print server prints on when a job names none: the one the default's name
-// (media-default) gives, since the server adds that name to such a job. An administrator's
-// default (lpadmin -o media-default=Legal) comes first among the names, and the description's
-// default (media-col-default) still gives the driver's; that one is taken only for a name of
-// its very size, or for none.
+// The paper the print server prints on for a job that names none: it adds the default's name
+// (media-default) to such a job, an administrator's (lpadmin -o media-default=Legal) first.
+// The description's default (media-col-default) keeps the driver's through such a change: it
+// gives the margins for a name of its very size, and the paper where no name gives one.
 std::optional<cups_size_t> DefaultPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   std::optional<cups_size_t> described = DescribedDefault(http, dest, info);
   ipp_attribute_t* name = cupsFindDestDefault(http, dest, info, "media");
