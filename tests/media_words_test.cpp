@@ -97,7 +97,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"TypeWithoutItsFamilyAnyCase", "letterhead", kTypes, "stationery-letterhead"},
                       ValueCase{"TheValueItselfFirst", "Glossy", {"photographic-glossy", "glossy"}, "glossy"},
                       ValueCase{"PartOfAWord", "Letter", kTypes, nullptr},
+                      // A description's own name for a tray is not the keyword the server gives it.
+                      ValueCase{"OwnNameForAStandardTray", "Upper", {"top", "bottom"}, nullptr},
                       ValueCase{"NoLetters", "-", {"-"}, nullptr}),
+    CaseName());
+
+struct KeywordCase {
+  const char* name;
+  const char* word;
+  bool reads;
+};
+void PrintTo(const KeywordCase& value, std::ostream* out) { *out << value.name; }
+
+class StandardKeywordTest : public ::testing::TestWithParam<KeywordCase> {};
+
+TEST_P(StandardKeywordTest, ReadsAsATrayOrType) { EXPECT_EQ(ReadsAsTrayOrType(GetParam().word), GetParam().reads); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, StandardKeywordTest,
+    ::testing::Values(KeywordCase{"NumberedTray", "Tray9", true}, KeywordCase{"NumberedTrayKeyword", "tray-20", true},
+                      KeywordCase{"NumberedRoll", "Roll 2", true}, KeywordCase{"NamedTray", "ByPassTray", true},
+                      KeywordCase{"Type", "photographic-glossy", true},
+                      KeywordCase{"TypeWithoutItsFamily", "GLOSSY", true},
+                      KeywordCase{"TrayWithoutNumber", "Tray", false}, KeywordCase{"TrayNamedByLetter", "TrayA", false},
+                      KeywordCase{"OwnNameOfATray", "Upper", false}, KeywordCase{"Paper", "Letter", false},
+                      KeywordCase{"PaperOnlyADriverKnows", "AnsiA", false}, KeywordCase{"NoLetters", "-", false}),
     CaseName());
 
 }  // namespace

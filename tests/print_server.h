@@ -37,6 +37,9 @@ struct DriverChanges {
   // Trays (InputSlot Auto, Tray1, Tray2) and media types (MediaType Plain, Glossy); the PDF's
   // Subject and Keywords name the ones chosen.
   bool traysAndTypes = false;
+  // A page size left out of the description, such as "AnsiA" (cups-pdf's US Letter without
+  // margins, under another name); empty leaves out none.
+  std::string withoutPageSize{};
 };
 
 // What a print client of the tests runs with: the print server at `socket`, and settings of
@@ -171,12 +174,16 @@ class PrintServer {
         if (!changes.defaultPageSize.empty() && line.rfind(key, 0) == 0) line = key + changes.defaultPageSize;
       }
       if (line.rfind("*DefaultPageSize: ", 0) == 0) pageSize = line.substr(18);
+      bool leftOut = false;
       // The twin takes the stock entries, whose printable area is the whole sheet.
       for (std::string key : {"*PageSize ", "*PageRegion ", "*ImageableArea ", "*PaperDimension "}) {
         if (!changes.borderlessTwin.empty() && !pageSize.empty() && line.rfind(key + pageSize + "/", 0) == 0) {
           text += key + pageSize + changes.borderlessTwin + line.substr(key.size() + pageSize.size()) + "\n";
         }
+        const std::string& without = changes.withoutPageSize;
+        leftOut = leftOut || (!without.empty() && line.rfind(key + without + "/", 0) == 0);
       }
+      if (leftOut) continue;
       if (!changes.imageableArea.empty() && !pageSize.empty() && line.rfind("*ImageableArea " + pageSize + "/", 0) == 0) {
         line = line.substr(0, line.find('"')) + '"' + changes.imageableArea + '"';
       }

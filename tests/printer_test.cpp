@@ -199,6 +199,8 @@ TEST_P(PaperTest, SendsThePendingPageWhenTheWindowIsClosed) {
 // Margins of 18, 30, 24 and 42 points on A4, all different; 18 points round US Letter.
 const DriverChanges kA4WithMargins{"", "18 30 571 800"};
 const DriverChanges kLetterWithMargins{"Letter", "18 18 594 774"};
+// That Letter as the only paper of its size: the driver's AnsiA, a Letter without margins, left out.
+const DriverChanges kOnlyLetterWithMargins{"Letter", "18 18 594 774", "", false, "AnsiA"};
 // That Letter beside a borderless one, Letter.Fullbleed, with trays and media types.
 const DriverChanges kLetterBothWays{"Letter", "18 18 594 774", ".Fullbleed", true};
 
@@ -229,7 +231,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PaperCase{"UsersTrayOnTheDefaultPaper", kLetterBothWays, "", "media=Tray2", "Letter", true,
                                 "Tray2"},
                       PaperCase{"UsersLetterFromATrayThePrinterLacks", kLetterBothWays, "", "media=Letter,Tray9",
-                                "Letter"}),
+                                "Letter"},
+                      // The administrator's default paper, and the user's over it.
+                      PaperCase{"LegalByTheAdministratorsDefault", {}, "media-default=Legal", "", "Legal"},
+                      PaperCase{"UsersLetterOverTheAdministratorsLegal", {}, "media-default=Legal", "media=Letter",
+                                "Letter"},
+                      PaperCase{"UsersStandardLetterOverTheAdministratorsA4", {}, "media-default=A4",
+                                "media=na_letter_8.5x11in", "Letter"},
+                      PaperCase{"UsersTrayOnTheAdministratorsLegal", kLetterBothWays, "media-default=Legal",
+                                "media=Tray2", "Legal", true, "Tray2"},
+                      // A borderless name for a paper the printer has only with margins.
+                      PaperCase{"UsersBorderlessLetterWhereItHasMargins", kOnlyLetterWithMargins, "",
+                                "media=Letter.Fullbleed", "Letter"},
+                      PaperCase{"UsersBorderlessA4WhereItHasMargins", kA4WithMargins, "", "media=A4.Fullbleed", "A4"},
+                      // Trays the printer lacks are left out; a type beside them is kept.
+                      PaperCase{"UsersTrayThePrinterLacks", kLetterBothWays, "", "media=Tray9", "Letter"},
+                      PaperCase{"UsersTrayThePrinterLacksBesideAType", kLetterBothWays, "", "media=Tray9,Glossy",
+                                "Letter", true, "Auto", "Glossy"},
+                      PaperCase{"UsersTrayOnAPrinterWithoutTrays", {}, "", "media=Tray1", "A4"}),
     CaseName());
 
 // What stands between the page and the paper, and how its line on standard error names it.

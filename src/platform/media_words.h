@@ -24,3 +24,8 @@ PaperName SplitBorderless(std::string_view name);
 // same but for case and all that is not a letter or a digit ("Tray1"); else the same without
 // its standard family ("Glossy" for "photographic-glossy").
 std::optional<std::string> ValueNamed(std::string_view word, const std::vector<std::string>& values);
+
+// Whether `word` names a standard tray or media type keyword as ValueNamed matches them
+// ("Tray9" for "tray-9", "Glossy" for "photographic-glossy"), whether a printer has it or not.
+// A printer's own names that read as none ("Upper") do not.
+bool ReadsAsTrayOrType(std::string_view word);

@@ -52,17 +52,27 @@ std::optional<PaperSize> NamedPaper(const char* name, http_t* http, cups_dest_t*
   return PaperSize{found->width, found->length};
 }
 
+bool SameSize(const cups_size_t& size, const PaperSize& paper) {
+  return std::abs(size.width - paper.width) <= kSameSize && std::abs(size.length - paper.length) <= kSameSize;
+}
+
+bool HasMargins(const cups_size_t& size) { return size.left || size.right || size.top || size.bottom; }
+
 // The printer's entry for a paper of that size, with its margins: the bordered one where the
-// printer also has the size without margins, unless the paper is to be `borderless`, which
-// only an entry without margins will do for. Only an entry of that very size will do:
-// libcups can also offer a custom size, or a different paper, for a size it does not list.
+// printer also has the size without margins, unless the paper is to be `borderless`; where
+// the printer has the size only with margins, that entry all the same. Only an entry of that
+// very size will do: libcups can also offer a custom size, or a different paper, for a size
+// it does not list.
 std::optional<cups_size_t> PrinterPaper(const PaperSize& paper, bool borderless, http_t* http, cups_dest_t* dest,
                                         cups_dinfo_t* info) {
   cups_size_t size{};
-  unsigned flags = borderless ? CUPS_MEDIA_FLAGS_BORDERLESS : CUPS_MEDIA_FLAGS_DEFAULT;
-  if (!cupsGetDestMediaBySize(http, dest, info, paper.width, paper.length, flags, &size) ||
-      std::abs(size.width - paper.width) > kSameSize || std::abs(size.length - paper.length) > kSameSize ||
-      (borderless && (size.left || size.right || size.top || size.bottom))) {
+  if (borderless && cupsGetDestMediaBySize(http, dest, info, paper.width, paper.length, CUPS_MEDIA_FLAGS_BORDERLESS,
+                                           &size) &&
+      SameSize(size, paper) && !HasMargins(size)) {
+    return size;
+  }
+  if (!cupsGetDestMediaBySize(http, dest, info, paper.width, paper.length, CUPS_MEDIA_FLAGS_DEFAULT, &size) ||
+      !SameSize(size, paper)) {
     return std::nullopt;
   }
   return size;
@@ -83,18 +93,14 @@ std::optional<int> Integer(ipp_t* collection, const char* name) {
 
 ipp_t* Collection(ipp_attribute_t* attribute) { return attribute ? ippGetCollection(attribute, 0) : nullptr; }
 
-// The printer's default paper as it describes it (media-col-default): its size, and its
-// margins where given. A page size set by the printer's administrator shows here, while
-// the default's name (media-default) can be empty.
-std::optional<cups_size_t> DefaultPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+// The printer's default paper as its description gives it (media-col-default): its size, and
+// its margins where given. A page size set by the printer's administrator shows here, while
+// the default's name can be empty.
+std::optional<cups_size_t> DescribedDefault(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   ipp_t* media = Collection(cupsFindDestDefault(http, dest, info, "media-col"));
   ipp_t* size = Collection(media ? ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr);
   std::optional<int> width = Integer(size, "x-dimension"), length = Integer(size, "y-dimension");
-  if (!width || !length || *width <= 0 || *length <= 0) {
-    ipp_attribute_t* name = cupsFindDestDefault(http, dest, info, "media");
-    const char* text = name ? ippGetString(name, 0, nullptr) : nullptr;
-    return text ? PaperNamed(text, http, dest, info) : std::nullopt;
-  }
+  if (!width || !length || *width <= 0 || *length <= 0) return std::nullopt;
   std::optional<int> left = Integer(media, "media-left-margin"), right = Integer(media, "media-right-margin"),
                      top = Integer(media, "media-top-margin"), bottom = Integer(media, "media-bottom-margin");
   if (!left || !right || !top || !bottom) return PrinterPaper({*width, *length}, false, http, dest, info);
@@ -106,6 +112,19 @@ std::optional<cups_size_t> DefaultPaper(http_t* http, cups_dest_t* dest, cups_di
   paper.top = *top;
   paper.bottom = *bottom;
   return paper;
+}
+
+// The paper the print server prints on for a job that names none: it adds the default's name
+// (media-default) to such a job, an administrator's (lpadmin -o media-default=Legal) first.
+// The description's default (media-col-default) keeps the driver's through such a change: it
+// gives the margins for a name of its very size, and the paper where no name gives one.
+std::optional<cups_size_t> DefaultPaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+  std::optional<cups_size_t> described = DescribedDefault(http, dest, info);
+  ipp_attribute_t* name = cupsFindDestDefault(http, dest, info, "media");
+  const char* text = name ? ippGetString(name, 0, nullptr) : nullptr;
+  std::optional<cups_size_t> named = text ? PaperNamed(text, http, dest, info) : std::nullopt;
+  if (named && !(described && SameSize(*described, {named->width, named->length}))) return named;
+  return described ? described : named;
 }
 
 }  // namespace
@@ -128,12 +147,12 @@ SheetPaper ChoosePaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
       paper.source = *source;
     } else if (std::optional<std::string> type = ValueNamed(word, types); type && paper.type.empty()) {
       paper.type = *type;
-    } else {
+    } else if (!ReadsAsTrayOrType(word)) {
       unknownWord = true;
     }
   }
-  // Without a paper found, a word that names nothing the printer lists may be a paper that
-  // only its driver knows.
+  // Without a paper found, a word that names nothing the printer lists, nor a tray or a media
+  // type it lacks, may be a paper that only its driver knows.
   if (!paper.size && unknownWord) return {std::nullopt, "", "", chosen};
   if (!paper.size) paper.size = DefaultPaper(http, dest, info);
   return paper;
@@ -154,6 +173,15 @@ int AddPaperOption(const SheetPaper& paper, int count, cups_option_t** options) 
   }
   if (!paper.source.empty()) add("media-source", paper.source);
   if (!paper.type.empty()) add("media-type", paper.type);
+  if (paper.size) {
+    // A job without "media" gets the administrator's default paper by that name from the
+    // print server, and a name wins over media-col there; a name of the size alone, which
+    // names none of the printer's papers, leaves the choice to media-col.
+    char name[IPP_MAX_NAME];
+    if (pwgFormatSizeName(name, sizeof name, "custom", "sheet", paper.size->width, paper.size->length, nullptr)) {
+      count = cupsAddOption("media", name, count, options);
+    }
+  }
   if (!members.empty()) return cupsAddOption("media-col", ("{" + members + "}").c_str(), count, options);
   if (!paper.unknownMedia.empty()) return cupsAddOption("media", paper.unknownMedia.c_str(), count, options);
   return count;

@@ -1,8 +1,8 @@
 #pragma once
 // The paper a sheet goes on at a CUPS destination, with the printer's margins for it: the
 // paper the user chose for the destination (its "media" option, in any spelling the print
-// server takes, with a tray and a media type), else the printer's default paper, however
-// that was set.
+// server takes, with a tray and a media type), else the paper the print server prints on by
+// default, however that was set.
 #include <optional>
 #include <string>
 
@@ -23,6 +23,7 @@ SheetPaper ChoosePaper(http_t* http, cups_dest_t* dest, cups_dinfo_t* info);
 
 // Asks for the paper on a job's options and returns their new count: by its size and
 // margins, which pick out that very paper among the printer's (several can share a size,
-// with and without margins), with the tray and media type chosen; else by the user's own
-// words; else not at all.
+// with and without margins), with the tray and media type chosen, and a name of its size
+// that keeps the print server's default paper off the job; else by the user's own words;
+// else not at all.
 int AddPaperOption(const SheetPaper& paper, int count, cups_option_t** options);
