@@ -9,6 +9,10 @@ constexpr double kWaitStepSeconds = 0.1;
 }  // namespace
 
 CupsConnection::CupsConnection(std::function<double()> secondsLeft) : secondsLeft_(std::move(secondsLeft)) {
+  Connect();
+}
+
+void CupsConnection::Connect() {
   int connectMs = static_cast<int>(SecondsLeft() * 1000);
   if (connectMs <= 0) {
     gaveUp_ = true;
@@ -20,6 +24,22 @@ CupsConnection::CupsConnection(std::function<double()> secondsLeft) : secondsLef
     return;
   }
   httpSetTimeout(http_, kWaitStepSeconds, &CupsConnection::Step, this);
+  // The upgrade to encryption is a request and answer of its own, its waits bounded as any.
+  if (encrypted_ && httpEncryption(http_, HTTP_ENCRYPTION_REQUIRED) != 0) Close();
+}
+
+bool CupsConnection::Reconnect(bool encrypted) {
+  const char* set = http_ ? httpGetAuthString(http_) : nullptr;
+  const std::string credentials = set ? set : "";
+  Close();
+  encrypted_ = encrypted_ || encrypted;
+  Connect();
+  if (!http_) return false;
+  // Kept as "scheme data", set as the two.
+  if (std::size_t space = credentials.find(' '); space != std::string::npos) {
+    httpSetAuthString(http_, credentials.substr(0, space).c_str(), credentials.substr(space + 1).c_str());
+  }
+  return true;
 }
 
 void CupsConnection::Close() {

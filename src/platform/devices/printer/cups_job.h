@@ -12,10 +12,11 @@
 #include "platform/printer_page.h"
 
 struct JobOutcome {
-  enum class Failure { None, Unreachable, NoDefaultPrinter, Refused, NoAnswer, ConnectionLost };
+  enum class Failure { None, Unreachable, NoDefaultPrinter, Refused, Unauthorized, NoAnswer, ConnectionLost };
   Failure failure = Failure::None;
   std::string detail;  // the server's address, or libcups's, the server's or the system's words
   bool jobLeft = false;  // the server could not be asked about the job: it may still print
+  std::string cancelRefused = {};  // the server refused to cancel the job, in these words: it waits there
 };
 
 // The time a sheet has, as whoever sends it keeps it.

@@ -66,13 +66,13 @@ std::optional<int> FindJob(CupsConnection& connection, const PrintQueue& queue, 
 
 }  // namespace
 
-JobFate SettleJob(const PrintQueue& queue, int job, const std::string& uuid,
-                  const std::function<double()>& secondsLeft) {
+SettledJob SettleJob(const PrintQueue& queue, int job, const std::string& uuid,
+                     const std::function<double()>& secondsLeft) {
   CupsConnection connection(secondsLeft);
   if (job == 0) {
     std::optional<int> found = FindJob(connection, queue, uuid);
-    if (!found) return JobFate::Unknown;
-    if (*found == 0) return JobFate::NotPrinted;
+    if (!found) return {JobFate::Unknown};
+    if (*found == 0) return {JobFate::NotPrinted};
     job = *found;
   }
   // A job that moves on between the question and the cancel (it started printing, or ended)
@@ -80,17 +80,21 @@ JobFate SettleJob(const PrintQueue& queue, int job, const std::string& uuid,
   for (int asked = 0; asked < 3 && connection.get(); ++asked) {
     switch (JobState(connection, queue, job)) {
       case State::Printed:
-        return JobFate::Printed;
+        return {JobFate::Printed};
       case State::Ended:
-        return JobFate::NotPrinted;
+        return {JobFate::NotPrinted};
       case State::Unknown:
-        return JobFate::Unknown;
+        return {JobFate::Unknown};
       case State::Waiting:
         break;
     }
     Answer cancelled = Ask(connection, queue, JobRequest(IPP_OP_CANCEL_JOB, queue, job).get());
-    if (!cancelled.ipp) return JobFate::Unknown;
-    if (cancelled.Successful()) return JobFate::NotPrinted;
+    if (!cancelled.Came()) return {JobFate::Unknown};
+    if (cancelled.Successful()) return {JobFate::NotPrinted};
+    // The server says "not possible" of a job that has moved on; anything else is a refusal.
+    if (!cancelled.ipp || ippGetStatusCode(cancelled.ipp.get()) != IPP_STATUS_ERROR_NOT_POSSIBLE) {
+      return {JobFate::NotCancelled, cancelled.Reason()};
+    }
   }
-  return JobFate::Unknown;
+  return {JobFate::Unknown};
 }
