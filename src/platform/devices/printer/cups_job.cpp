@@ -112,18 +112,7 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& tim
   JobOutcome outcome = notTaken(job > 0 ? taken : created);
   // The server drops a document whose upload ends unfinished.
   http.Close();
-  SettledJob settled = SettleJob(queue, job, uuid, time.secondsLeft);
-  switch (settled.fate) {
-    case JobFate::Printed:
-      return {};
-    case JobFate::NotPrinted:
-      break;
-    case JobFate::NotCancelled:
-      outcome.cancelRefused = settled.refusal;
-      break;
-    case JobFate::Unknown:
-      outcome.jobLeft = true;
-      break;
-  }
+  outcome.job = SettleJob(queue, job, uuid, time.secondsLeft);
+  if (outcome.job.fate == JobFate::Printed) return {};
   return outcome;
 }

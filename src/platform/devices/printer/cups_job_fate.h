@@ -10,13 +10,16 @@
 enum class JobFate {
   Printed,       // printing, or completed with its document
   NotPrinted,    // cancelled now, ended without printing, or never made: nothing of it can print
-  NotCancelled,  // the server refused to cancel it: it waits there
-  Unknown,       // the server could not be asked, or the job not cancelled
+  // The server refused to say what became of the job, or to cancel it: it may still print,
+  // or wait there.
+  QuestionRefused,
+  CancelRefused,
+  Unknown,  // the server could not be asked, or the job kept moving on while being cancelled
 };
 
 struct SettledJob {
   JobFate fate;
-  std::string refusal = {};  // why the server refused to cancel the job, in its own words
+  std::string refusal = {};  // why the server refused, in its own words
 };
 
 // The job is known by its number once the server has answered its creation (`job`), else

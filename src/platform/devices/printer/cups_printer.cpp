@@ -52,13 +52,13 @@ std::string Cause(const JobOutcome& outcome, bool ending) {
 
 void Report(const std::string& cause) { std::cerr << "weldcalc: the page could not be printed: " + cause + "\n"; }
 
-// A job given up that the server could not be asked about may still print, or wait there;
-// one that the server refused to cancel waits there.
-void ReportUnsettled(const std::string& cause, const std::string& cancelRefused = {}) {
-  std::cerr << "weldcalc: the page may not have been printed: " + cause +
-                   (cancelRefused.empty() ? ", and the print server could not be asked what became of the job\n"
-                                          : ", and the print server refused to cancel the job (" + cancelRefused +
-                                                ")\n");
+// A job given up that the server could not be asked about, or refused to tell about or to
+// cancel, may still print, or wait there.
+void ReportUnsettled(const std::string& cause, const SettledJob& job = {JobFate::Unknown}) {
+  std::string unsettled = "could not be asked what became of the job";
+  if (job.fate == JobFate::QuestionRefused) unsettled = "refused to say what became of the job (" + job.refusal + ")";
+  if (job.fate == JobFate::CancelRefused) unsettled = "refused to cancel the job (" + job.refusal + ")";
+  std::cerr << "weldcalc: the page may not have been printed: " + cause + ", and the print server " + unsettled + "\n";
 }
 
 // Nobody may be watching a terminal, and the thread must not wait on one: libcups's own
@@ -158,8 +158,8 @@ void CupsPrinter::Run(std::shared_ptr<Queue> queue) {
     queue->sending = false;
     if (outcome.failure != JobOutcome::Failure::None && !queue->sendingReported) {
       std::string cause = Cause(outcome, queue->end && *queue->end <= sheetEnd);
-      if (outcome.jobLeft || !outcome.cancelRefused.empty()) {
-        ReportUnsettled(cause, outcome.cancelRefused);
+      if (outcome.job.fate != JobFate::NotPrinted) {
+        ReportUnsettled(cause, outcome.job);
       } else {
         Report(cause);
       }

@@ -44,6 +44,8 @@ struct Answer {
   bool Successful() const { return ipp && ippGetStatusCode(ipp.get()) <= IPP_STATUS_OK_CONFLICTING; }
   // Why the server turned the request down, in its own words where it gave any.
   std::string Reason() const;
+  // The same, only when the server did turn it down; else empty.
+  std::string Refusal() const { return Came() && !Successful() ? Reason() : ""; }
 };
 
 // Posts the request, then `document` (in chunks) when there is one, and reads the answer.
