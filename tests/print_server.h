@@ -210,7 +210,8 @@ class PrintServer {
            "</Location>\n<Location /admin>\n" + kOpen + "</Location>\n";
   }
 
-  // One policy that never asks, or cupsd's stock ones and kCancelPolicy.
+  // One policy that never asks, or cupsd's stock ones and kCancelPolicy: the stock default
+  // policy with the access's cancelLimit as its Cancel-Job limit.
   static std::string Policies(const ServerAccess& access) {
     if (access.queuePolicy.empty()) {
       return "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
@@ -219,20 +220,18 @@ class PrintServer {
     std::string policies = "DefaultAuthType Basic\n", cancel;
     bool inPolicy = false, inDefault = false, inCancelLimit = false;
     for (std::string line; std::getline(stock, line);) {
-      if (line.starts_with("<Policy ")) inPolicy = true;
-      if (line == "<Policy default>") inDefault = true;
-      if (inPolicy) policies += line + "\n";
-      if (inDefault) {
-        if (line.find("<Limit Cancel-Job ") != std::string::npos) {
-          inCancelLimit = true;
-          cancel += line + "\n" + access.cancelLimit + "\n";
-        } else if (!inCancelLimit) {
-          cancel += (line == "<Policy default>" ? std::string("<Policy ") + kCancelPolicy + ">" : line) + "\n";
-        }
-        if (inCancelLimit && line.find("</Limit>") != std::string::npos) {
-          inCancelLimit = false;
-          cancel += line + "\n";
-        }
+      inPolicy = inPolicy || line.starts_with("<Policy ");
+      if (!inPolicy) continue;
+      policies += line + "\n";
+      if (line == "<Policy default>") {
+        inDefault = true;
+        line = std::string("<Policy ") + kCancelPolicy + ">";
+      }
+      if (inCancelLimit && line.find("</Limit>") != std::string::npos) inCancelLimit = false;
+      if (inDefault && !inCancelLimit) cancel += line + "\n";
+      if (inDefault && line.find("<Limit Cancel-Job ") != std::string::npos) {
+        inCancelLimit = true;
+        cancel += access.cancelLimit + "\n";
       }
       if (line == "</Policy>") inPolicy = inDefault = false;
     }

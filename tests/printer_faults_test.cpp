@@ -1,5 +1,5 @@
-// What the program says about a page when its connection to the print server breaks or an
-// answer comes late: the page came out and nothing is said, or it did not, one line names
+// What the program says about a page when its connection to the print server breaks, an
+// answer comes late or the server asks who the user is: the page came out and nothing is said, or it did not, one line names
 // the cause, and no job of it is left on the server to print later; or, when the server
 // could not be asked about the job, one line says so, and nothing is left there that can
 // print but a page the server already had. A proxy between the program and a real cupsd

@@ -28,18 +28,16 @@ void CupsConnection::Connect() {
   if (encrypted_ && httpEncryption(http_, HTTP_ENCRYPTION_REQUIRED) != 0) Close();
 }
 
-bool CupsConnection::Reconnect(bool encrypted) {
+void CupsConnection::Reconnect(bool encrypted) {
   const char* set = http_ ? httpGetAuthString(http_) : nullptr;
   const std::string credentials = set ? set : "";
   Close();
   encrypted_ = encrypted_ || encrypted;
   Connect();
-  if (!http_) return false;
   // Kept as "scheme data", set as the two.
-  if (std::size_t space = credentials.find(' '); space != std::string::npos) {
+  if (std::size_t space = credentials.find(' '); http_ && space != std::string::npos) {
     httpSetAuthString(http_, credentials.substr(0, space).c_str(), credentials.substr(space + 1).c_str());
   }
-  return true;
 }
 
 void CupsConnection::Close() {

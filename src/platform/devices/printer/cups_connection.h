@@ -21,8 +21,8 @@ class CupsConnection {
 
   // Connects anew within the time left, keeping the credentials set on the connection, and
   // with encryption from then on when the server asked for it: libcups's own reconnection
-  // (httpPost's, after an error status) waits 30 s whatever the time left. Whether it connected.
-  bool Reconnect(bool encrypted);
+  // (httpPost's, after an error status) waits 30 s whatever the time left.
+  void Reconnect(bool encrypted);
 
   // From now on the waits end `seconds` earlier: the rest of the time is kept for after them.
   void KeepInReserve(double seconds) { reserve_ = seconds; }
