@@ -4,6 +4,8 @@
 // - PrintServer: a real cupsd of the test's own whose default queue writes PDFs;
 // - HungPrintServer: a socket that accepts connections and then never answers (a hung
 //   cupsd, a remote server gone quiet), or hangs up on each at once.
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -42,6 +44,25 @@ struct DriverChanges {
   std::string withoutPageSize{};
 };
 
+// Who the server asks who the user is, and for what; by default it never asks.
+struct ServerAccess {
+  // The queue's policy (printer-op-policy) among cupsd's stock ones, copied from its stock
+  // configuration with their DefaultAuthType Basic ("authenticated" asks on the job's requests
+  // and on its cancel), or kCancelPolicy; empty for a policy that never asks.
+  std::string queuePolicy{};
+  // kCancelPolicy's limit on Cancel-Job, in cupsd's directives: the rest of it is the stock
+  // default policy, which asks for nothing.
+  std::string cancelLimit{};
+  // Every request but the administrator's asks for kPasswordUser (AuthType Basic), whose
+  // password no client has: any other user, such as the program's, is refused. The test's
+  // own look at the server's jobs runs as that user.
+  bool passwordWanted = false;
+  // The server listens on a free TCP port of 127.0.0.1 too (TcpServer()).
+  bool tcp = false;
+};
+constexpr const char* kCancelPolicy = "cancel";
+constexpr const char* kPasswordUser = "nobody";
+
 // What a print client of the tests runs with: the print server at `socket`, and settings of
 // its own below `folder` (lpoptions and their default printer), with PRINTER and LPDEST
 // cleared, so that no printer the machine or its user has chosen reaches it.
@@ -58,7 +79,8 @@ inline real::EnvironmentChanges PrintClientEnvironment(const std::string& socket
 // too, never in the machine's: run them with ClientEnvironment().
 class PrintServer {
  public:
-  explicit PrintServer(const real::TempDir& scratch, const DriverChanges& changes = {})
+  explicit PrintServer(const real::TempDir& scratch, const DriverChanges& changes = {},
+                       const ServerAccess& access = {})
       : root_(scratch / "cups"),
         queue_("weldcalc" + std::to_string(getpid())),
         // cups-pdf reads a queue's own settings from this place only.
@@ -70,10 +92,11 @@ class PrintServer {
       std::filesystem::create_directories(root_ + folder);
       std::filesystem::permissions(root_ + folder, std::filesystem::perms(0755));
     }
-    std::ofstream(root_ + "/cupsd.conf") << "LogLevel warn\nListen " << Socket() << "\nBrowsing No\n"
-                                         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                         << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                                         << "</Policy>\n";
+    if (access.tcp) tcpServer_ = "127.0.0.1:" + std::to_string(FreePort());
+    if (access.passwordWanted) jobsReader_ = std::string("setpriv --reuid=") + kPasswordUser + " --regid=nogroup --clear-groups ";
+    std::ofstream(root_ + "/cupsd.conf") << "LogLevel warn\nListen " << Socket() << "\n"
+                                         << (access.tcp ? "Listen " + tcpServer_ + "\n" : "") << "Browsing No\n"
+                                         << Locations(access) << Policies(access);
     std::ofstream(root_ + "/cups-files.conf") << "ServerRoot " << root_ << "/etc\nRequestRoot " << root_
                                               << "/spool\nTempDir " << root_ << "/spool/tmp\nCacheDir " << root_
                                               << "/cache\nStateDir " << root_ << "/state\nAccessLog " << root_
@@ -92,12 +115,16 @@ class PrintServer {
                  Client("lpadmin -p " + queue_ + " -v cups-pdf:/" + queue_ + " -E -P " + driver +
                         " -o printer-is-shared=no -o TitlePref=1")
                          .status == 0 &&
-                 Client("lpadmin -d " + queue_).status == 0;
+                 Client("lpadmin -d " + queue_).status == 0 &&
+                 (access.queuePolicy.empty() ||
+                  Client("lpadmin -p " + queue_ + " -o printer-op-policy=" + access.queuePolicy).status == 0);
   }
   ~PrintServer() { std::filesystem::remove(queueConfig_); }
 
   bool Ready() const { return queueMade_; }
   std::string Socket() const { return root_ + "/cups.sock"; }
+  // "127.0.0.1:PORT" when the server listens there too, else empty.
+  const std::string& TcpServer() const { return tcpServer_; }
   const std::string& Queue() const { return queue_; }
   std::string PdfFolder() const { return root_ + "/pdf"; }
   std::string ErrorLog() const { return real::ReadFile(root_ + "/log/error_log"); }
@@ -122,7 +149,7 @@ class PrintServer {
 
   // The server's jobs in lpstat's list `which` (not-completed, completed or all), a line each.
   std::string Jobs(const std::string& which = "not-completed") const {
-    return Client("lpstat -W " + which + " -o").output;
+    return Client(jobsReader_ + "lpstat -W " + which + " -o").output;
   }
 
   // The PDFs written once no job is left, within a bounded wait; a wait that ends with none,
@@ -133,7 +160,7 @@ class PrintServer {
         [&] {
           files.clear();
           for (const auto& entry : std::filesystem::directory_iterator(PdfFolder())) files.push_back(entry.path());
-          return !files.empty() && Client("lpstat -o").output.empty();
+          return !files.empty() && Jobs().empty();
         },
         3 * real::kPatienceSeconds);
     EXPECT_TRUE(done) << files.size() << " PDF(s) came out; jobs left on the server:\n" << Jobs();
@@ -164,6 +191,56 @@ class PrintServer {
   }
 
  private:
+  static int FreePort() {
+    int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = bind(probe, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0
+                   ? ntohs(address.sin_port)
+                   : 0;
+    close(probe);
+    return port;
+  }
+
+  // The administrator's requests (lpadmin, cupsenable) are never asked for a password.
+  static std::string Locations(const ServerAccess& access) {
+    constexpr const char* kOpen = "  Order allow,deny\n  Allow all\n";
+    if (!access.passwordWanted) return std::string("<Location />\n") + kOpen + "</Location>\n";
+    return std::string("<Location />\n  AuthType Basic\n  Require user ") + kPasswordUser + "\n" + kOpen +
+           "</Location>\n<Location /admin>\n" + kOpen + "</Location>\n";
+  }
+
+  // One policy that never asks, or cupsd's stock ones and kCancelPolicy: the stock default
+  // policy with the access's cancelLimit as its Cancel-Job limit.
+  static std::string Policies(const ServerAccess& access) {
+    if (access.queuePolicy.empty()) {
+      return "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
+    }
+    std::ifstream stock("/usr/share/cups/cupsd.conf.default");
+    std::string policies = "DefaultAuthType Basic\n", cancel;
+    bool inPolicy = false, inDefault = false, inCancelLimit = false;
+    for (std::string line; std::getline(stock, line);) {
+      inPolicy = inPolicy || line.starts_with("<Policy ");
+      if (!inPolicy) continue;
+      policies += line + "\n";
+      if (line == "<Policy default>") {
+        inDefault = true;
+        line = std::string("<Policy ") + kCancelPolicy + ">";
+      }
+      if (inCancelLimit && line.find("</Limit>") != std::string::npos) inCancelLimit = false;
+      if (inDefault && !inCancelLimit) cancel += line + "\n";
+      if (inDefault && line.find("<Limit Cancel-Job ") != std::string::npos) {
+        inCancelLimit = true;
+        cancel += access.cancelLimit + "\n";
+      }
+      if (line == "</Policy>") inPolicy = inDefault = false;
+    }
+    return policies + cancel;
+  }
+
   // cups-pdf's driver description with the changes made (its defaults come before its sizes).
   static std::string DriverDescription(const DriverChanges& changes) {
     std::ifstream stock("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
@@ -212,6 +289,8 @@ class PrintServer {
   std::string root_;
   std::string queue_;
   std::string queueConfig_;
+  std::string tcpServer_;
+  std::string jobsReader_;  // what runs the look at the server's jobs as kPasswordUser, or empty
   std::optional<real::Process> server_;
   bool queueMade_ = false;
 };

@@ -3,6 +3,10 @@
 #include <utility>
 
 CupsConnection::CupsConnection(std::function<double()> secondsLeft) : secondsLeft_(std::move(secondsLeft)) {
+  Connect();
+}
+
+void CupsConnection::Connect() {
   int connectMs = static_cast<int>(SecondsLeft() * 1000);
   if (connectMs <= 0) {
     gaveUp_ = true;
@@ -14,6 +18,20 @@ CupsConnection::CupsConnection(std::function<double()> secondsLeft) : secondsLef
     return;
   }
   httpSetTimeout(http_, kWaitStepSeconds, &CupsConnection::Step, this);
+  // The upgrade to encryption is a request and answer of its own, its waits bounded as any.
+  if (encrypted_ && httpEncryption(http_, HTTP_ENCRYPTION_REQUIRED) != 0) Close();
+}
+
+void CupsConnection::Reconnect(bool encrypted) {
+  const char* set = http_ ? httpGetAuthString(http_) : nullptr;
+  const std::string credentials = set ? set : "";
+  Close();
+  encrypted_ = encrypted_ || encrypted;
+  Connect();
+  // Kept as "scheme data", set as the two.
+  if (std::size_t space = credentials.find(' '); http_ && space != std::string::npos) {
+    httpSetAuthString(http_, credentials.substr(0, space).c_str(), credentials.substr(space + 1).c_str());
+  }
 }
 
 void CupsConnection::Close() {

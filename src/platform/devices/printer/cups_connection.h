@@ -22,6 +22,11 @@ class CupsConnection {
   http_t* get() const { return http_; }
   void Close();
 
+  // Connects anew within the time left, keeping the credentials set on the connection, and
+  // with encryption from then on when the server asked for it: libcups's own reconnection
+  // (httpPost's, after an error status) waits 30 s whatever the time left.
+  void Reconnect(bool encrypted);
+
   // From now on the waits end `seconds` earlier: the rest of the time is kept for after them.
   void KeepInReserve(double seconds) { reserve_ = seconds; }
 
@@ -34,11 +39,13 @@ class CupsConnection {
   static std::string ServerAddress();
 
  private:
+  void Connect();
   double SecondsLeft() const;
   static int Step(http_t*, void* data);
 
   std::function<double()> secondsLeft_;
   double reserve_ = 0;
   bool gaveUp_ = false;
+  bool encrypted_ = false;
   http_t* http_ = nullptr;
 };

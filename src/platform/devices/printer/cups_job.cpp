@@ -69,16 +69,27 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& tim
   };
   // Why the job's own request was not taken: as above, or no answer came whole.
   auto notTaken = [&](const Answer& answer) {
-    return answer.Came() ? failed(Failure::Refused, answer.Reason()) : failed(Failure::ConnectionLost, "no answer");
+    if (!answer.Came()) return failed(Failure::ConnectionLost, "no answer");
+    return failed(answer.Unauthorized() ? Failure::Unauthorized : Failure::Refused, answer.Reason());
+  };
+  // Why a lookup of libcups's found nothing: as above, or the server refused it, which the
+  // connection's status shows (libcups's own error then names only what it made of that).
+  auto notFound = [&](Failure otherwise) {
+    const http_status_t status = httpGetStatus(http.get());
+    if (status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED) {
+      return failed(Failure::Unauthorized, httpStatus(HTTP_STATUS_UNAUTHORIZED));
+    }
+    if (status >= HTTP_STATUS_BAD_REQUEST) return failed(Failure::Refused, httpStatus(status));
+    return failed(otherwise, cupsLastErrorString());
   };
 
   using Clock = std::chrono::steady_clock;
   const Clock::time_point asked = Clock::now();
   std::unique_ptr<cups_dest_t, DestFree> dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
-  if (!dest) return failed(Failure::NoDefaultPrinter, cupsLastErrorString());
+  if (!dest) return notFound(Failure::NoDefaultPrinter);
   const Clock::time_point found = Clock::now();
   std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http.get(), dest.get()));
-  if (!info) return failed(Failure::Refused, cupsLastErrorString());
+  if (!info) return notFound(Failure::Refused);
   const std::chrono::duration<double> slowestAnswer = std::max(found - asked, Clock::now() - found);
   const SheetPaper paper = ChoosePaper(http.get(), dest.get(), info.get());
   const std::vector<std::uint8_t> png = SheetPng(sheet, paper.size);
@@ -108,14 +119,7 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& tim
   JobOutcome outcome = notTaken(job > 0 ? taken : created);
   // The server drops a document whose upload ends unfinished.
   http.Close();
-  switch (SettleJob(queue, job, uuid, time.secondsLeft)) {
-    case JobFate::Printed:
-      return {};
-    case JobFate::NotPrinted:
-      break;
-    case JobFate::Unknown:
-      outcome.jobLeft = true;
-      break;
-  }
+  outcome.job = SettleJob(queue, job, uuid, time.secondsLeft);
+  if (outcome.job.fate == JobFate::Printed) return {};
   return outcome;
 }

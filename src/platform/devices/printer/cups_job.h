@@ -9,13 +9,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/devices/printer/cups_job_fate.h"
 #include "platform/printer_page.h"
 
 struct JobOutcome {
-  enum class Failure { None, Unreachable, NoDefaultPrinter, Refused, NoAnswer, ConnectionLost };
+  enum class Failure { None, Unreachable, NoDefaultPrinter, Refused, Unauthorized, NoAnswer, ConnectionLost };
   Failure failure = Failure::None;
   std::string detail;  // the server's address, or libcups's, the server's or the system's words
-  bool jobLeft = false;  // the server could not be asked about the job: it may still print
+  // What became of a job of the sheet's that the server may hold, once given up; any fate
+  // but NotPrinted (the default) leaves the job's outcome open.
+  SettledJob job = {JobFate::NotPrinted};
 };
 
 // The time a sheet has, as whoever sends it keeps it.

@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 
+#include <cups/cups.h>
+
 #include "platform/devices/printer/cups_job.h"
 
 namespace {
@@ -36,6 +38,9 @@ std::string Cause(const JobOutcome& outcome, bool ending) {
       return "no default printer (" + outcome.detail + ")";
     case Failure::Refused:
       return "the print server refused the job (" + outcome.detail + ")";
+    case Failure::Unauthorized:
+      return "the print server wants a password or other credentials, which the program does not give (" +
+             outcome.detail + ")";
     case Failure::NoAnswer:
       return ending ? kLateAtTheEnd
                     : "the print server did not answer within " + Whole(CupsPrinter::kSheetSeconds) + " s";
@@ -47,11 +52,18 @@ std::string Cause(const JobOutcome& outcome, bool ending) {
 
 void Report(const std::string& cause) { std::cerr << "weldcalc: the page could not be printed: " + cause + "\n"; }
 
-// A job given up that the server could not be asked about may still print, or wait there.
-void ReportUnsettled(const std::string& cause) {
-  std::cerr << "weldcalc: the page may not have been printed: " + cause +
-                   ", and the print server could not be asked what became of the job\n";
+// A job given up that the server could not be asked about, or refused to tell about or to
+// cancel, may still print, or wait there.
+void ReportUnsettled(const std::string& cause, const SettledJob& job = {JobFate::Unknown}) {
+  std::string unsettled = "could not be asked what became of the job";
+  if (job.fate == JobFate::QuestionRefused) unsettled = "refused to say what became of the job (" + job.refusal + ")";
+  if (job.fate == JobFate::CancelRefused) unsettled = "refused to cancel the job (" + job.refusal + ")";
+  std::cerr << "weldcalc: the page may not have been printed: " + cause + ", and the print server " + unsettled + "\n";
 }
+
+// Nobody may be watching a terminal, and the thread must not wait on one: libcups's own
+// callback would ask there.
+const char* NoPassword(const char*, http_t*, const char*, const char*, void*) { return nullptr; }
 
 }  // namespace
 
@@ -113,6 +125,8 @@ void CupsPrinter::Finish() {
 }
 
 void CupsPrinter::Run(std::shared_ptr<Queue> queue) {
+  // Per thread: the password callback asked by every request on it that must authenticate.
+  cupsSetPasswordCB2(NoPassword, nullptr);
   std::unique_lock lock(queue->mutex);
   while (true) {
     queue->changed.wait(lock, [&] { return !queue->waiting.empty() || queue->end; });
@@ -144,8 +158,8 @@ void CupsPrinter::Run(std::shared_ptr<Queue> queue) {
     queue->sending = false;
     if (outcome.failure != JobOutcome::Failure::None && !queue->sendingReported) {
       std::string cause = Cause(outcome, queue->end && *queue->end <= sheetEnd);
-      if (outcome.jobLeft) {
-        ReportUnsettled(cause);
+      if (outcome.job.fate != JobFate::NotPrinted) {
+        ReportUnsettled(cause, outcome.job);
       } else {
         Report(cause);
       }

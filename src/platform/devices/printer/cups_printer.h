@@ -6,7 +6,8 @@
 // for all the sheets still waiting when it ends (Finish), the check of a job given up
 // included. A sheet that does not get through is dropped with one line on standard error
 // saying why, and no job of it is left on the server; when the server cannot be asked about
-// a job given up, the line says so.
+// a job given up, or refuses to cancel it, the line says so. The thread never asks for a
+// password: a server that wants one gets a line naming that.
 #include <memory>
 #include <thread>
 

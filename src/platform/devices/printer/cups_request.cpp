@@ -20,12 +20,20 @@ ssize_t ReadBody(void* data, ipp_uchar_t* buffer, size_t length) {
   return static_cast<ssize_t>(count);
 }
 
+// Challenges answered, upgrades made, for one request at most: libcups's own limit on its
+// tries with the local user's credentials.
+constexpr int kMostRetries = 3;
+
 bool Post(http_t* http, const PrintQueue& queue, ipp_t* request, std::span<const std::uint8_t> document) {
   httpClearFields(http);
   httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+  // The credentials found for an earlier challenge, sent unasked as libcups sends them.
+  if (const char* credentials = httpGetAuthString(http)) httpSetField(http, HTTP_FIELD_AUTHORIZATION, credentials);
   // A length of 0 sends the body in chunks.
   httpSetLength(http, document.empty() ? ippLength(request) : 0);
   if (httpPost(http, queue.resource.c_str()) != 0) return false;
+  // From its start, also when it goes again.
+  ippSetState(request, IPP_STATE_IDLE);
   ipp_state_t state = IPP_STATE_IDLE;
   while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR) state = ippWrite(http, request);
   if (state != IPP_STATE_DATA) return false;
@@ -42,7 +50,7 @@ Answer Read(CupsConnection& connection) {
   if (status == HTTP_STATUS_ERROR) return {};
   if (status != HTTP_STATUS_OK) {
     httpFlush(http);
-    return {nullptr, httpStatus(status)};
+    return {nullptr, httpStatus(status), status};
   }
   Body body;
   char piece[4096];
@@ -53,7 +61,14 @@ Answer Read(CupsConnection& connection) {
   if (connection.GaveUp() || connection.Error() || httpGetState(http) != HTTP_STATE_WAITING) return {};
   Ipp answer(ippNew());
   if (ippReadIO(&body, ReadBody, 1, nullptr, answer.get()) != IPP_STATE_DATA) return {};
-  return {std::move(answer), {}};
+  return {std::move(answer), {}, status};
+}
+
+// Whether the request may go again: a challenge answered, or encryption to be made.
+bool MayRetry(const Answer& answer, http_t* http, const PrintQueue& queue) {
+  if (answer.status == HTTP_STATUS_UPGRADE_REQUIRED) return true;
+  return answer.status == HTTP_STATUS_UNAUTHORIZED &&
+         cupsDoAuthentication(http, "POST", queue.resource.c_str()) == 0;
 }
 
 }  // namespace
@@ -91,6 +106,12 @@ std::string Answer::Reason() const {
 
 Answer Ask(CupsConnection& connection, const PrintQueue& queue, ipp_t* request,
            std::span<const std::uint8_t> document) {
-  if (!connection.get() || !Post(connection.get(), queue, request, document)) return {};
-  return Read(connection);
+  // After an error status libcups's httpPost would connect anew itself, waiting 30 s.
+  if (connection.get() && httpGetStatus(connection.get()) >= HTTP_STATUS_BAD_REQUEST) connection.Reconnect(false);
+  for (int retries = 0;; ++retries) {
+    if (!connection.get() || !Post(connection.get(), queue, request, document)) return {};
+    Answer answer = Read(connection);
+    if (retries == kMostRetries || !MayRetry(answer, connection.get(), queue)) return answer;
+    connection.Reconnect(answer.status == HTTP_STATUS_UPGRADE_REQUIRED);
+  }
 }

@@ -36,13 +36,22 @@ Ipp JobRequest(ipp_op_t operation, const PrintQueue& queue, int job);
 struct Answer {
   Ipp ipp;
   std::string refusal;
+  http_status_t status = HTTP_STATUS_ERROR;
 
   bool Came() const { return ipp || !refusal.empty(); }
+  // The server wanted credentials that the program could not give.
+  bool Unauthorized() const { return status == HTTP_STATUS_UNAUTHORIZED; }
   bool Successful() const { return ipp && ippGetStatusCode(ipp.get()) <= IPP_STATUS_OK_CONFLICTING; }
   // Why the server turned the request down, in its own words where it gave any.
   std::string Reason() const;
+  // The same, only when the server did turn it down; else empty.
+  std::string Refusal() const { return Came() && !Successful() ? Reason() : ""; }
 };
 
 // Posts the request, then `document` (in chunks) when there is one, and reads the answer.
+// A challenge is answered as libcups answers it for its own requests (cupsDoAuthentication:
+// the local user's credentials over the local socket, the local certificate, Negotiate, or a
+// password from the thread's password callback), and an upgrade to encryption is made when
+// the server requires it; the request is then posted again on a new connection.
 Answer Ask(CupsConnection& connection, const PrintQueue& queue, ipp_t* request,
            std::span<const std::uint8_t> document = {});
