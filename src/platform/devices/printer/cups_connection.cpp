@@ -2,7 +2,8 @@
 
 #include <utility>
 
-CupsConnection::CupsConnection(std::function<double()> secondsLeft) : secondsLeft_(std::move(secondsLeft)) {
+CupsConnection::CupsConnection(std::function<double()> secondsLeft, ServerTerms terms)
+    : secondsLeft_(std::move(secondsLeft)), terms_(std::move(terms)) {
   Connect();
 }
 
@@ -19,19 +20,28 @@ void CupsConnection::Connect() {
   }
   httpSetTimeout(http_, kWaitStepSeconds, &CupsConnection::Step, this);
   // The upgrade to encryption is a request and answer of its own, its waits bounded as any.
-  if (encrypted_ && httpEncryption(http_, HTTP_ENCRYPTION_REQUIRED) != 0) Close();
+  if (terms_.encrypted && httpEncryption(http_, HTTP_ENCRYPTION_REQUIRED) != 0) {
+    Close();
+    return;
+  }
+  // Kept as "scheme data", set as the two.
+  if (std::size_t space = terms_.credentials.find(' '); space != std::string::npos) {
+    httpSetAuthString(http_, terms_.credentials.substr(0, space).c_str(),
+                      terms_.credentials.substr(space + 1).c_str());
+  }
+}
+
+ServerTerms CupsConnection::Terms() const {
+  ServerTerms terms = terms_;
+  if (const char* credentials = http_ ? httpGetAuthString(http_) : nullptr) terms.credentials = credentials;
+  return terms;
 }
 
 void CupsConnection::Reconnect(bool encrypted) {
-  const char* set = http_ ? httpGetAuthString(http_) : nullptr;
-  const std::string credentials = set ? set : "";
+  terms_ = Terms();
+  terms_.encrypted = terms_.encrypted || encrypted;
   Close();
-  encrypted_ = encrypted_ || encrypted;
   Connect();
-  // Kept as "scheme data", set as the two.
-  if (std::size_t space = credentials.find(' '); http_ && space != std::string::npos) {
-    httpSetAuthString(http_, credentials.substr(0, space).c_str(), credentials.substr(space + 1).c_str());
-  }
 }
 
 void CupsConnection::Close() {

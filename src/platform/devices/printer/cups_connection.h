@@ -7,13 +7,20 @@
 
 #include <cups/cups.h>
 
+// What a connection has learnt of how the server wants to be spoken to: the credentials it
+// took ("scheme data"), and whether it requires encryption. A new connection starts from them.
+struct ServerTerms {
+  std::string credentials;
+  bool encrypted = false;
+};
+
 class CupsConnection {
  public:
   // How long libcups waits before it asks again: each wait ends up to a step before its time.
   static constexpr double kWaitStepSeconds = 0.1;
 
   // Connects within the time `secondsLeft` gives; it is asked again at every step of a wait.
-  explicit CupsConnection(std::function<double()> secondsLeft);
+  explicit CupsConnection(std::function<double()> secondsLeft, ServerTerms terms = {});
   ~CupsConnection() { Close(); }
   CupsConnection(const CupsConnection&) = delete;
   CupsConnection& operator=(const CupsConnection&) = delete;
@@ -26,6 +33,7 @@ class CupsConnection {
   // with encryption from then on when the server asked for it: libcups's own reconnection
   // (httpPost's, after an error status) waits 30 s whatever the time left.
   void Reconnect(bool encrypted);
+  ServerTerms Terms() const;
 
   // From now on the waits end `seconds` earlier: the rest of the time is kept for after them.
   void KeepInReserve(double seconds) { reserve_ = seconds; }
@@ -46,6 +54,6 @@ class CupsConnection {
   std::function<double()> secondsLeft_;
   double reserve_ = 0;
   bool gaveUp_ = false;
-  bool encrypted_ = false;
+  ServerTerms terms_;
   http_t* http_ = nullptr;
 };

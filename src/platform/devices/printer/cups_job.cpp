@@ -117,9 +117,11 @@ JobOutcome PrintOnDefaultPrinter(const PrinterSheet& sheet, const SheetTime& tim
   if (job > 0) taken = Ask(http, queue, SendDocumentRequest(queue, job, kTitle, "image/png", options).get(), png);
   if (taken.Successful()) return {};
   JobOutcome outcome = notTaken(job > 0 ? taken : created);
-  // The server drops a document whose upload ends unfinished.
+  // The server drops a document whose upload ends unfinished. The settling speaks to it as
+  // this connection has learnt to, sparing a challenge or an upgrade.
+  const ServerTerms terms = http.Terms();
   http.Close();
-  outcome.job = SettleJob(queue, job, uuid, time.secondsLeft);
+  outcome.job = SettleJob(queue, job, uuid, time.secondsLeft, terms);
   if (outcome.job.fate == JobFate::Printed) return {};
   return outcome;
 }

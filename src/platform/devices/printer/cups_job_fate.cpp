@@ -75,8 +75,8 @@ std::optional<int> FindJob(CupsConnection& connection, const PrintQueue& queue, 
 }  // namespace
 
 SettledJob SettleJob(const PrintQueue& queue, int job, const std::string& uuid,
-                     const std::function<double()>& secondsLeft) {
-  CupsConnection connection(secondsLeft);
+                     const std::function<double()>& secondsLeft, const ServerTerms& terms) {
+  CupsConnection connection(secondsLeft, terms);
   std::string refusal;  // the server's words when it refused a question about the job
   auto unknown = [&] {
     return refusal.empty() ? SettledJob{JobFate::Unknown} : SettledJob{JobFate::QuestionRefused, refusal};

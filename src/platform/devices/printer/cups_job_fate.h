@@ -24,6 +24,7 @@ struct SettledJob {
 
 // The job is known by its number once the server has answered its creation (`job`), else
 // (0) by the UUID that its creation request carried as its job-uuid, unique to it: it is then
-// looked for among this user's jobs on the queue, so that no other job is touched.
+// looked for among this user's jobs on the queue, so that no other job is touched. The
+// connection starts from the `terms` that the job's own connection learnt.
 SettledJob SettleJob(const PrintQueue& queue, int job, const std::string& uuid,
-                     const std::function<double()>& secondsLeft);
+                     const std::function<double()>& secondsLeft, const ServerTerms& terms);
