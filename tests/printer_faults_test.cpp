@@ -1,11 +1,11 @@
 // What the program says about a page when its connection to the print server breaks, an
-// answer comes late or the server asks who the user is: the page came out and nothing is said, or it did not, one line names
-// the cause, and no job of it is left on the server to print later; or, when the server
-// could not be asked about the job, one line says so, and nothing is left there that can
-// print but a page the server already had. A proxy between the program and a real cupsd
-// (print_proxy.h) puts the fault on the job's connection; the page goes out when the window
-// closes right after the printed copy, or during the run, once the printer page has been
-// quiet for ten seconds.
+// answer comes late or the server asks who the user is: the page came out and nothing is
+// said, or it did not, one line names the cause, and no job of it is left on the server to
+// print later; or, when the server could not be asked about the job, or refused to cancel
+// it, one line says so, and nothing is left there that can print but a page the server
+// already had. A proxy between the program and a real cupsd (print_proxy.h) puts the fault
+// on the job's connection; the page goes out when the window closes right after the printed
+// copy, or during the run, once the printer page has been quiet for ten seconds.
 #include <unistd.h>
 
 #include <algorithm>
