@@ -645,7 +645,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The name that the open file had is gone, its other name is not: written in place.
         Failure{.name = "PngToAnOpenFileWhoseNameWasRemovedItsOtherNameSeesIt",
                 .call = {.arguments = "--png /dev/fd/3",
-                         .before = "ln {dir}/other-name.png {dir}/screen.png; exec 3>>{dir}/screen.png; rm {dir}/screen.png"},
+                         .before = "ln {dir}/other-name.png {dir}/screen.png; exec 3>>{dir}/screen.png; "
+                                   "rm {dir}/screen.png"},
                 .status = 0,
                 .errors = "",
                 .gridRows = 25,
