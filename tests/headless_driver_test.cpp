@@ -4,6 +4,7 @@
 // cut short, also when a file is replaced or a signal ends the run.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -41,6 +42,8 @@ struct DriverCall {
   std::string input{};      // standard input from this path instead of `keys`
   std::string output{};     // standard output to this path instead of back to the test
   std::string errors{};     // standard error to this path instead of back to the test
+  std::string before{};     // shell commands run first, in the shell that starts the driver
+  std::string after{};      // shell commands run once the driver has ended
   long fileSizeLimit = 0;   // bytes the driver may write to a file, when not 0
   bool closedOutput = false;  // standard output into a pipe whose reading end is closed
   bool unprivileged = false;  // run as nobody when the test runs as root, which may write in any folder
@@ -55,6 +58,13 @@ struct DriverOutput {
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// `text` as one word for the shell.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 // A scratch folder of the test's own, as tests run side by side.
@@ -89,11 +99,17 @@ class DriverTest : public ::testing::Test {
     command += " <" + (call.input.empty() ? keysPath : Expand(call.input));
     command += call.closedOutput ? " >&" + std::to_string(pipeEnds[1])
                                  : " >" + (call.output.empty() ? outputPath : call.output);
-    command += " 2>" + (call.errors.empty() ? errorsPath : call.errors);
+    command += " 2> " + (call.errors.empty() ? errorsPath : Expand(call.errors));
+    // Through bash, for its process substitutions, which it waits for once the driver has ended
+    // (on the same line: the pipe to one stays open in bash until the line's end).
+    command += "; status=$?; wait; ";
+    if (!call.before.empty()) command = Expand(call.before) + "; " + command;
+    if (!call.after.empty()) command += Expand(call.after) + "; ";
+    command += "exit $status";
     // The driver starts with SIGPIPE's default action, as from a shell, also where this test
     // was started with it ignored.
     const auto pipeSignal = std::signal(SIGPIPE, SIG_DFL);
-    const int status = std::system(command.c_str());
+    const int status = std::system(("bash -c " + Quoted(command)).c_str());
     std::signal(SIGPIPE, pipeSignal);
     if (call.closedOutput) close(pipeEnds[1]);
 
@@ -247,6 +263,7 @@ struct OldFile {
 struct Link {
   std::string path;
   std::string target;
+  bool ownedByNobody = false;  // planted by another user, when the test runs as root
 };
 
 struct Failure {
@@ -260,6 +277,8 @@ struct Failure {
   std::vector<OldFile> old{};
   std::vector<Link> links{};
   std::vector<std::string> lockedFolders{};  // folders in {dir} that no one but root may write in
+  std::vector<std::string> sharedFolders{};  // folders in {dir} that anyone may write in, sticky as /tmp
+  bool protectedLinks = false;  // run with fs.protected_symlinks=1, Debian's default
 };
 void PrintTo(const Failure& value, std::ostream* out) { *out << value.name; }
 
@@ -286,6 +305,7 @@ class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Fa
     for (const std::string& folder : GetParam().lockedFolders) {
       std::filesystem::permissions(dir_ + "/" + folder, std::filesystem::perms(0755));
     }
+    RestoreLinkProtection();
     DriverTest::TearDown();
   }
 
@@ -305,10 +325,41 @@ class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Fa
     ASSERT_EQ(std::filesystem::space(disk_).available, disk.freeBytes);
   }
 
+  // Turns on the kernel's protection of links in sticky world-writable folders (which refuses
+  // to follow another user's link there) until RestoreLinkProtection, once the driver has run
+  // or at the test's end; skips the test where it cannot. Held under a lock, so that a test
+  // run beside this one restores the setting it found, not this one's.
+  void ProtectLinks() {
+    if (geteuid() != 0) GTEST_SKIP() << "setting " << kLinkProtection << " needs root";
+    protectionLock_ = open("/tmp/weldcalc-link-protection.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(protectionLock_, 0) << std::strerror(errno);
+    ASSERT_EQ(flock(protectionLock_, LOCK_EX), 0) << std::strerror(errno);
+    const std::string old = ReadFile(kLinkProtection);
+    std::ofstream protection(kLinkProtection);
+    if (old.empty() || !(protection << "1" << std::flush)) {
+      GTEST_SKIP() << kLinkProtection << " cannot be read or written (read-only)";
+    }
+    linkProtection_ = old;
+  }
+
+  void RestoreLinkProtection() {
+    if (!linkProtection_.empty()) {
+      std::ofstream(kLinkProtection) << linkProtection_;
+      EXPECT_EQ(ReadFile(kLinkProtection), linkProtection_) << kLinkProtection << " restored";
+      linkProtection_.clear();
+    }
+    if (protectionLock_ >= 0) close(protectionLock_);
+    protectionLock_ = -1;
+  }
+
   // Lays out the row's folders, earlier files and links; records each earlier file as it was.
   void Lay(const Failure& failure) {
     namespace fs = std::filesystem;
     for (const std::string& folder : failure.lockedFolders) fs::create_directories(dir_ + "/" + folder);
+    for (const std::string& folder : failure.sharedFolders) {
+      fs::create_directories(dir_ + "/" + folder);
+      fs::permissions(dir_ + "/" + folder, fs::perms(01777));
+    }
     for (const OldFile& file : failure.old) {
       const std::string path = dir_ + "/" + file.path;
       fs::create_directories(fs::path(path).parent_path());
@@ -316,10 +367,10 @@ class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Fa
         ASSERT_EQ(link((dir_ + "/" + file.sameAs).c_str(), path.c_str()), 0) << std::strerror(errno);
       } else {
         std::ofstream(path, std::ios::binary) << OldOutput(path);
-        ASSERT_EQ(chmod(path.c_str(), file.mode), 0);
         if (file.ownedByNobody && geteuid() == 0) {
           ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0) << std::strerror(errno);
         }
+        ASSERT_EQ(chmod(path.c_str(), file.mode), 0);  // after the owner, whose change clears set-id bits
       }
       struct stat info;
       ASSERT_EQ(stat(path.c_str(), &info), 0);
@@ -329,6 +380,9 @@ class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Fa
       const std::string path = dir_ + "/" + link.path;
       fs::create_directories(fs::path(path).parent_path());
       fs::create_symlink(link.target, path);
+      if (link.ownedByNobody && geteuid() == 0) {
+        ASSERT_EQ(lchown(path.c_str(), 65534, 65534), 0) << std::strerror(errno);
+      }
     }
     for (const std::string& folder : failure.lockedFolders) {
       fs::permissions(dir_ + "/" + folder, fs::perms(0555));
@@ -384,8 +438,12 @@ class FailingDriver : public DriverTest, public ::testing::WithParamInterface<Fa
     return files;
   }
 
+  static constexpr char kLinkProtection[] = "/proc/sys/fs/protected_symlinks";
+
   std::string disk_;
   bool mounted_ = false;
+  std::string linkProtection_;  // its setting before the test, when the test changed it
+  int protectionLock_ = -1;
   std::vector<std::pair<std::string, struct stat>> before_;  // each earlier file's bytes and state
 };
 
@@ -396,15 +454,23 @@ TEST_P(FailingDriver, ReportsEachFailureAndLeavesOnlyWholeFiles) {
     Mount(*failure.disk);
     if (HasFatalFailure()) return;
   }
+  if (failure.protectedLinks) {
+    ProtectLinks();
+    if (IsSkipped() || HasFatalFailure()) return;
+  }
   Lay(failure);
   if (failure.disk) Fill(*failure.disk);
   if (HasFatalFailure()) return;
   DriverOutput output = Run(failure.call);
+  RestoreLinkProtection();
   EXPECT_EQ(output.status, failure.status);
   EXPECT_EQ(output.errors, Expand(failure.errors));
   EXPECT_EQ(output.lines.size(), failure.gridRows);
   EXPECT_EQ(Files(), failure.files);
-  for (const std::string& file : failure.files) EXPECT_TRUE(Whole(dir_ + "/" + file)) << file;
+  // A link is checked as a link (below); the file it ends at is among the files, if anywhere.
+  for (const std::string& file : failure.files) {
+    EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/" + file) || Whole(dir_ + "/" + file)) << file;
+  }
   ExpectOldFilesAndLinks(failure);
 }
 
@@ -553,6 +619,94 @@ INSTANTIATE_TEST_SUITE_P(
                 .errors = "weldcalc-headless: {dir}/locked/screen.png: Permission denied\n",
                 .gridRows = 25,
                 .lockedFolders = {"locked"}},
+        // --- names that the kernel resolves for the shell: what `>` writes to is written, what
+        // `>` is refused is refused
+        Failure{.name = "PngIntoAProcessSubstitution",
+                .call = {.arguments = "--png >(cat >{dir}/screen.png)"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"screen.png"}},
+        Failure{.name = "PngToStandardErrorIntoAPipe",
+                .call = {.arguments = "--png /dev/stderr", .errors = ">(cat >{dir}/screen.png)"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"screen.png"}},
+        // Written into the file open on descriptor 3, which has no name left to be replaced under.
+        Failure{.name = "PngToAnOpenFileAlreadyRemoved",
+                .call = {.arguments = "--png /dev/fd/3",
+                         .before = "exec 3>{dir}/screen.png; rm {dir}/screen.png",
+                         .after = "cat /dev/fd/3 >{dir}/read-back.png"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"read-back.png"}},
+        // The name that the open file had is gone, its other name is not: written in place.
+        Failure{.name = "PngToAnOpenFileWhoseNameWasRemovedItsOtherNameSeesIt",
+                .call = {.arguments = "--png /dev/fd/3",
+                         .before = "ln {dir}/other-name.png {dir}/screen.png; exec 3>>{dir}/screen.png; "
+                                   "rm {dir}/screen.png"},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"other-name.png"},
+                .old = {{.path = "other-name.png", .mode = 0640}}},
+        Failure{.name = "SetUserIdPngReplacedByItsOwnerKeepsItsMode",
+                .call = {.arguments = "--png {dir}/shared/screen.png", .unprivileged = true},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"shared/screen.png"},
+                .old = {{.path = "shared/screen.png", .mode = 04755, .ownedByNobody = true}},
+                .sharedFolders = {"shared"}},
+        Failure{.name = "SetGroupIdPngReplacedByItsOwnerKeepsItsMode",
+                .call = {.arguments = "--png {dir}/shared/screen.png", .unprivileged = true},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"shared/screen.png"},
+                .old = {{.path = "shared/screen.png", .mode = 02755, .ownedByNobody = true}},
+                .sharedFolders = {"shared"}},
+        // Another user's file in a sticky folder cannot be renamed over: written in place where
+        // the user may write it, else refused as `>` is.
+        Failure{.name = "OthersWritablePngInAStickyFolderWrittenInPlace",
+                .call = {.arguments = "--png {dir}/shared/screen.png", .unprivileged = true},
+                .status = 0,
+                .errors = "",
+                .gridRows = 25,
+                .files = {"shared/screen.png"},
+                .old = {{.path = "shared/screen.png", .mode = 0666}},
+                .sharedFolders = {"shared"}},
+        Failure{.name = "OthersPngInAStickyFolderRefused",
+                .call = {.arguments = "--png {dir}/shared/screen.png", .unprivileged = true},
+                .status = 1,
+                .errors = "weldcalc-headless: {dir}/shared/screen.png: Permission denied\n",
+                .gridRows = 25,
+                .files = {"shared/screen.png"},
+                .old = {{.path = "shared/screen.png", .kept = true}},
+                .sharedFolders = {"shared"}},
+        // Root refused a link that another user planted in a sticky folder: neither the file it
+        // names is replaced, nor the one it names made.
+        Failure{.name = "PngThroughALinkPlantedInAStickyFolderRefused",
+                .call = {.arguments = "--png {dir}/shared/screen.png"},
+                .status = 1,
+                .errors = "weldcalc-headless: {dir}/shared/screen.png: Permission denied\n",
+                .gridRows = 25,
+                .files = {"private.png", "shared/screen.png"},
+                .old = {{.path = "private.png", .mode = 0600, .kept = true}},
+                .links = {{"shared/screen.png", "../private.png", true}},
+                .sharedFolders = {"shared"},
+                .protectedLinks = true},
+        Failure{.name = "PngThroughALinkToNothingPlantedInAStickyFolderRefused",
+                .call = {.arguments = "--png {dir}/shared/screen.png"},
+                .status = 1,
+                .errors = "weldcalc-headless: {dir}/shared/screen.png: Permission denied\n",
+                .gridRows = 25,
+                .files = {"shared/screen.png"},
+                .links = {{"shared/screen.png", "../new.png", true}},
+                .sharedFolders = {"shared"},
+                .protectedLinks = true},
         Failure{"EmptyPngPath", {.arguments = "--png ''"}, 2, kUsage},
         Failure{"EmptyPrinterFolder", {.arguments = "--printer-dir ''"}, 2, kUsage},
         Failure{"MissingPngPath", {.arguments = "--png"}, 2, kUsage},

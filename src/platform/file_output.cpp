@@ -1,6 +1,7 @@
 #include "platform/file_output.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -30,41 +33,13 @@ void Publish(int folder, const char* name) {
 
 void Withdraw() { temporaryFolder.store(-1); }
 
-// What a path names once the symbolic links at its end are followed.
-struct Target {
-  std::filesystem::path path;
-  bool exists = false;
-  struct stat info {};
-};
-
-// Follows the links at the end of `path`, each relative target from its link's folder. Throws
-// FileError naming `path` when a link cannot be read, or they go round in a loop.
-Target Follow(const std::string& path) {
-  Target target{path};
-  for (int links = 0;; ++links) {
-    if (lstat(target.path.c_str(), &target.info) != 0) {
-      if (errno != ENOENT) throw FileError(path, errno);
-      return target;  // nothing there (yet)
-    }
-    target.exists = true;
-    if (!S_ISLNK(target.info.st_mode)) return target;
-    if (links == kMaxLinks) throw FileError(path, ELOOP);
-    std::error_code error;
-    const std::filesystem::path next = std::filesystem::read_symlink(target.path, error);
-    if (error) throw FileError(path, error.value());
-    target.path = target.path.parent_path() / next;  // an absolute target replaces the whole
-    target.exists = false;
-  }
-}
-
-// A folder opened to make, rename and remove files in; closed when it goes out of scope.
-class OpenFolder {
+// An open file descriptor, closed when it goes out of scope.
+class Descriptor {
  public:
-  explicit OpenFolder(const std::filesystem::path& folder)
-      : fd_(open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
-  OpenFolder(const OpenFolder&) = delete;
-  OpenFolder& operator=(const OpenFolder&) = delete;
-  ~OpenFolder() {
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
     if (fd_ >= 0) close(fd_);
   }
   int Fd() const { return fd_; }
@@ -72,6 +47,64 @@ class OpenFolder {
  private:
   int fd_;
 };
+
+// Where a name given for output ends, as the kernel resolves it for the shell's `>`: with its own
+// links (/dev/fd/N, /proc/self/fd/N) and its protection of links in sticky folders.
+struct Target {
+  std::filesystem::path folder;  // empty when the file is written in place
+  std::filesystem::path name;    // in `folder`
+  bool exists = false;           // a file under `name` to replace
+  struct stat info {};           // that file's
+};
+
+// What `found` (open with O_PATH) is: a regular file with a name in a folder, to be replaced;
+// else (a device, a pipe, a socket, a folder, a deleted file) a file written in place. Its
+// name is the one the kernel keeps for it; whether that still holds it is checked where the
+// file is replaced.
+Target Found(int found, const std::string& path) {
+  struct stat info;
+  if (fstat(found, &info) != 0) throw FileError(path, errno);
+  if (!S_ISREG(info.st_mode) || info.st_nlink == 0) return {};
+  std::error_code error;
+  const std::filesystem::path name =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(found), error);
+  if (error || !name.is_absolute()) return {};
+  return {name.parent_path(), name.filename(), true, info};
+}
+
+// A file to be made under `name`.
+Target New(const std::filesystem::path& name) {
+  if (!name.has_filename()) return {};  // "folder/": refused where it is opened
+  return {name.parent_path().empty() ? "." : name.parent_path(), name.filename()};
+}
+
+// Resolves `path` through the kernel. A link to nothing is followed by hand to the name that
+// `>` would make, each name on the way resolved by the kernel again. Throws FileError naming
+// `path` where the kernel refuses a name, or links go round in a loop.
+Target Resolve(const std::string& path) {
+  std::filesystem::path name = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    const Descriptor found(open(name.c_str(), O_PATH | O_CLOEXEC));
+    if (found.Fd() >= 0) return Found(found.Fd(), path);
+    if (errno != ENOENT) throw FileError(path, errno);
+    // Nothing there, or a link to nothing. The link is held while the kernel is asked again to
+    // follow it, so that the link read is one that the kernel lets be followed (it refuses a
+    // protected link before it looks further); a name that changes meanwhile is resolved afresh.
+    const Descriptor link(open(name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat held, now;
+    if (link.Fd() < 0 || fstat(link.Fd(), &held) != 0 || !S_ISLNK(held.st_mode)) return New(name);
+    if (const Descriptor again(open(name.c_str(), O_PATH | O_CLOEXEC)); again.Fd() >= 0 || errno != ENOENT) {
+      continue;
+    }
+    if (lstat(name.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) continue;
+    char next[PATH_MAX];
+    const ssize_t size = readlinkat(link.Fd(), "", next, sizeof next);
+    if (size < 0) throw FileError(path, errno);
+    // An absolute target replaces the whole.
+    name = name.parent_path() / std::string_view(next, static_cast<std::size_t>(size));
+  }
+  throw FileError(path, ELOOP);
+}
 
 // Makes a new, empty file in `folder` under a short name of its own (".weldcalc-PID-N": the
 // dot keeps it out of listings) and returns it open for writing, with the name in `name`;
@@ -94,18 +127,81 @@ int CreateTemporary(int folder, mode_t mode, char (&name)[sizeof temporaryName])
 }
 
 // Gives the new file `fd` the mode, owner and group of the file `old` that it replaces, as far
-// as the process may. A group that cannot be kept gets no more than others may (its bits become
-// theirs); an owner or group that is not kept loses its set-id bit. Where even the mode cannot
-// be set, the file stays as it was made, its owner's only.
+// as the process may: owner and group each on its own, since one refused would refuse both. A
+// group that cannot be kept gets no more than others may (its bits become theirs); an owner or
+// group that is not kept loses its set-id bit. Where even the mode cannot be set, the file stays
+// as it was made, its owner's only.
 void TakeOver(int fd, const struct stat& old) {
   mode_t mode = old.st_mode & 07777;
-  if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-    mode &= ~S_ISUID;
-    if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-      mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
-    }
+  if (fchown(fd, old.st_uid, static_cast<gid_t>(-1)) != 0) mode &= ~S_ISUID;
+  if (fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    mode = (mode & ~(S_ISGID | S_IRWXG)) | ((mode & S_IRWXO) << 3);
   }
   fchmod(fd, mode);
+}
+
+// Writes `bytes` to `file`, runs `beforeClose` once they are flushed, and closes it; throws
+// FileError naming `name` when any of that fails, the file closed.
+void WriteThenClose(std::FILE* file, const std::string& name, std::string_view bytes,
+                    const std::function<void()>& beforeClose) {
+  try {
+    Write(file, name, bytes);
+    if (beforeClose) beforeClose();
+  } catch (...) {
+    std::fclose(file);
+    throw;
+  }
+  if (std::fclose(file) != 0) throw FileError(name, errno);
+}
+
+void Discard(int folder, const char* temporary) {
+  unlinkat(folder, temporary, 0);
+  Withdraw();
+}
+
+// Puts `bytes` under `target`'s name through a temporary file beside it, renamed over the name.
+// Returns false, having left nothing, where the file there cannot be replaced so but may be
+// written as `>` writes it, in place: where the folder refuses the temporary file or the rename
+// (a folder the user may not write in; another user's file in a sticky folder), or the name
+// holds another file by now. Throws FileError naming `path` when anything else fails.
+bool Replace(const Target& target, const std::string& path, std::string_view bytes) {
+  const auto inPlace = [&](int error) {
+    if (!target.exists || (error != EACCES && error != EPERM)) throw FileError(path, error);
+    return false;
+  };
+  const Descriptor folder(open(target.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Fd() < 0) return inPlace(errno);
+  struct stat now;
+  if (target.exists && (fstatat(folder.Fd(), target.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+                        now.st_dev != target.info.st_dev || now.st_ino != target.info.st_ino)) {
+    return false;
+  }
+  char temporary[sizeof temporaryName];
+  // A file that replaces another is its owner's only until it has the other's mode.
+  const int fd = CreateTemporary(folder.Fd(), target.exists ? 0600 : 0666, temporary);
+  if (fd < 0) return inPlace(errno);
+  try {
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) {
+      const int error = errno;
+      close(fd);
+      throw FileError(path, error);
+    }
+    // The mode once the bytes are written, as a write clears the set-id bits.
+    WriteThenClose(file, path, bytes, [&] {
+      if (target.exists) TakeOver(fd, target.info);
+    });
+    if (renameat(folder.Fd(), temporary, folder.Fd(), target.name.c_str()) == 0) {
+      Withdraw();
+      return true;
+    }
+    inPlace(errno);
+  } catch (...) {
+    Discard(folder.Fd(), temporary);
+    throw;
+  }
+  Discard(folder.Fd(), temporary);
+  return false;
 }
 
 void WriteInPlace(const std::string& path, std::string_view bytes) {
@@ -127,50 +223,12 @@ void Write(std::FILE* file, const std::string& name, std::string_view bytes) {
 }
 
 void WriteAndClose(std::FILE* file, const std::string& name, std::string_view bytes) {
-  try {
-    Write(file, name, bytes);
-  } catch (...) {
-    std::fclose(file);
-    throw;
-  }
-  if (std::fclose(file) != 0) throw FileError(name, errno);
+  WriteThenClose(file, name, bytes, {});
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
-  const Target target = Follow(path);
-  if ((target.exists && !S_ISREG(target.info.st_mode)) || !target.path.has_filename()) {
-    WriteInPlace(path, bytes);  // a device, a pipe; a folder fails there, saying so
-    return;
-  }
-  const OpenFolder folder(target.path.parent_path());
-  if (folder.Fd() < 0) throw FileError(path, errno);
-  char temporary[sizeof temporaryName];
-  // A file that replaces another is its owner's only until it has the other's mode.
-  const int fd = CreateTemporary(folder.Fd(), target.exists ? 0600 : 0666, temporary);
-  if (fd < 0) {
-    // A folder the user may not write in, with a file the user may write: written as it is.
-    if (!target.exists || (errno != EACCES && errno != EPERM)) throw FileError(path, errno);
-    WriteInPlace(path, bytes);
-    return;
-  }
-  try {
-    if (target.exists) TakeOver(fd, target.info);
-    std::FILE* file = fdopen(fd, "wb");
-    if (!file) {
-      const int error = errno;
-      close(fd);
-      throw FileError(path, error);
-    }
-    WriteAndClose(file, path, bytes);
-    if (renameat(folder.Fd(), temporary, folder.Fd(), target.path.filename().c_str()) != 0) {
-      throw FileError(path, errno);
-    }
-  } catch (...) {
-    unlinkat(folder.Fd(), temporary, 0);
-    Withdraw();
-    throw;
-  }
-  Withdraw();
+  const Target target = Resolve(path);
+  if (target.folder.empty() || !Replace(target, path, bytes)) WriteInPlace(path, bytes);
 }
 
 void RemoveTemporaryFile() {
