@@ -633,6 +633,13 @@ INSTANTIATE_TEST_SUITE_P(
                 .errors = "",
                 .gridRows = 25,
                 .files = {"screen.png"}},
+        // Standard output is closed once the grid is written: the name leads nowhere, as it
+        // would for the shell, and not to whatever the driver holds open under that number.
+        Failure{.name = "PngToStandardOutputAfterTheGrid",
+                .call = {.arguments = "--png /dev/stdout"},
+                .status = 1,
+                .errors = "weldcalc-headless: /dev/stdout: No such file or directory\n",
+                .gridRows = 25},
         // Written into the file open on descriptor 3, which has no name left to be replaced under.
         Failure{.name = "PngToAnOpenFileAlreadyRemoved",
                 .call = {.arguments = "--png /dev/fd/3",

@@ -33,10 +33,21 @@ void Publish(int folder, const char* name) {
 
 void Withdraw() { temporaryFolder.store(-1); }
 
+// `fd`, or where it took the number of a closed standard stream, a copy numbered above them:
+// a name that leads through that stream (/dev/stdout, /proc/self/fd/1) would else lead to it.
+int AboveStandardStreams(int fd) {
+  if (fd < 0 || fd > STDERR_FILENO) return fd;
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  const int error = errno;
+  close(fd);
+  errno = error;
+  return moved;
+}
+
 // An open file descriptor, closed when it goes out of scope.
 class Descriptor {
  public:
-  explicit Descriptor(int fd) : fd_(fd) {}
+  explicit Descriptor(int fd) : fd_(AboveStandardStreams(fd)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
