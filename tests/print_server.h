@@ -152,14 +152,20 @@ class PrintServer {
     return Client(jobsReader_ + "lpstat -W " + which + " -o").output;
   }
 
+  // The PDFs written so far.
+  std::vector<std::string> PdfFiles() const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(PdfFolder())) files.push_back(entry.path());
+    return files;
+  }
+
   // The PDFs written once no job is left, within a bounded wait; a wait that ends with none,
   // or with jobs still there, fails the test.
   std::vector<std::string> PrintedFiles() const {
     std::vector<std::string> files;
     const bool done = real::WaitUntil(
         [&] {
-          files.clear();
-          for (const auto& entry : std::filesystem::directory_iterator(PdfFolder())) files.push_back(entry.path());
+          files = PdfFiles();
           return !files.empty() && Jobs().empty();
         },
         3 * real::kPatienceSeconds);

@@ -77,12 +77,6 @@ bool OneJobWithoutDocument(const PrintServer& server) {
          !std::getline(lines, more);
 }
 
-std::vector<std::string> PrintedFiles(const PrintServer& server) {
-  std::vector<std::string> pdfs;
-  for (const auto& entry : std::filesystem::directory_iterator(server.PdfFolder())) pdfs.push_back(entry.path());
-  return pdfs;
-}
-
 class PrinterFaultsTest : public ::testing::TestWithParam<FaultCase> {
  protected:
   void SetUp() override {
@@ -150,7 +144,7 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
       EXPECT_EQ(server.PrintedFiles().size(), 1u);
     } else {
       EXPECT_TRUE(OneJobWithoutDocument(server)) << "not one job without its document on the server";
-      EXPECT_TRUE(PrintedFiles(server).empty());
+      EXPECT_TRUE(server.PdfFiles().empty());
     }
     return;
   }
@@ -160,7 +154,7 @@ TEST_P(PrinterFaultsTest, WhatIsSaidOfThePageIsTrue) {
     ASSERT_EQ(server.Client("cupsenable " + server.Queue()).status, 0);
   }
   bool jobsDone = real::WaitUntil([&] { return server.Jobs().empty(); }, 3 * real::kPatienceSeconds);
-  std::vector<std::string> pdfs = PrintedFiles(server);
+  std::vector<std::string> pdfs = server.PdfFiles();
   EXPECT_TRUE(jobsDone) << "a job of the program's is left on the server";
   EXPECT_EQ(log.find("Password"), std::string::npos) << "a password was asked for";
   if (lines == 0) {
